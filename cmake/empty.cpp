@@ -1,0 +1,1 @@
+// Lets a layer that has no source yet be a library.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+/// Folds the accented Latin-1 letters to plain ones, keeping case and length.
+QString removeAccents(const QString &text);
+
+/// Puts a backslash before each quote, backslash and percent sign.
+QString escapeString(const QString &text);
+
+/// A finite number written with a point or a comma, whatever the locale.
+std::optional<double> parseDecimal(const QString &text);
+
+/// Rich text that shows a text literally with its line breaks, for tool tips and labels that guess their format.
+QString literalRichText(const QString &text);
+
+/// The text of a button, tab or menu entry in which "&" is shown instead of marking a mnemonic.
+QString withoutMnemonic(QString text);
+
+/// The content of an embedded UTF-8 file, such as a style sheet or a template.
+QString resourceText(const QString &path);

@@ -1,0 +1,158 @@
+#include "application.h"
+#include "checkedsql.h"
+#include "exceptions.h"
+#include "filelogger.h"
+#include "paths.h"
+#include "testing.h"
+#include "texthelpers.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+class CoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pathsStayInTheirFolders()
+    {
+        QVERIFY(!(QFile::permissions(userDirPath()) & (QFile::ReadGroup | QFile::ExeGroup | QFile::ExeOther)));
+        QCOMPARE(QFileInfo(logFilePath("../../x")).absolutePath(), userDirPath() + "/log");
+        QCOMPARE(QFileInfo(settingsFilePath("/etc/x")).absolutePath(), userDirPath());
+        QVERIFY(settingsFilePath("a/b") != settingsFilePath("a%2Fb"));
+        QVERIFY(!settingsFilePath("tavernol").endsWith("/tavernol.conf"));
+        QVERIFY(labelPixmapPath(35, 2009).endsWith("/pixmap/z-1jt"));
+        QVERIFY(flagPixmapPath(~quint64(0)).endsWith("/flag-3w5e11264sgsf"));
+    }
+
+    void theUsersConfigurationWins()
+    {
+        QVERIFY(configFilePath().isNull());
+        writeFile("tavernol.conf", "[network]\nhost=current\n");
+        QCOMPARE(configValue("network/host"), "current");
+        setConfigValue("network/host", "user");
+        QCOMPARE(configValue("network/host"), "user");
+        QCOMPARE(configValue("network/path", "/soft"), "/soft");
+    }
+
+    void texts()
+    {
+        QCOMPARE(removeAccents("Château ÉLÉGANT Æß cœur ÿ"), "Chateau ELEGANT Æß cœur y");
+        QCOMPARE(escapeString("50% \"l'a\" \\"), "50\\% \\\"l\\'a\\\" \\\\");
+        QCOMPARE(parseDecimal(" 12,5"), 12.5);
+        for (const char *wrong : {"", "nan", "inf", "1,2,3", "12 euros"})
+            QVERIFY2(!parseDecimal(wrong), wrong);
+    }
+
+    void forwardingKeepsTheTypeAndStacksTheSites()
+    {
+        try {
+            try {
+                try {
+                    runSql(Application::instance()->database(), "SELECT * FROM Missing");
+                } catch (GenericException &e) {
+                    forwardException("first.cpp", 1, e);
+                }
+            } catch (GenericException &e) {
+                forwardException("second.cpp", 2, e);
+            }
+            QFAIL("nothing was thrown");
+        } catch (const SqlException &e) {
+            QVERIFY(QString(e.what()).startsWith(
+                "Forwarded from second.cpp(2)\nForwarded from first.cpp(1)\nSQL failure: no such table"));
+            QVERIFY(QString(e.file()).endsWith("tst_core.cpp"));
+            QCOMPARE(e.number(), 1);
+        }
+        QCOMPARE(NetworkException("f", 1, QNetworkReply::TemporaryNetworkFailureError).errorString(),
+                 "Unsupported network error");
+    }
+
+    void transactionsRollBackUnlessCommitted()
+    {
+        const QSqlDatabase database = Application::instance()->database();
+        runSql(database, "CREATE TABLE Number (value INTEGER)");
+        const auto insert = [&](int value, bool commit) {
+            SqlTransaction transaction(database);
+            runSql(database, "INSERT INTO Number VALUES (?)", {value});
+            if (commit)
+                transaction.commit();
+        };
+        insert(1, false);
+        for (const bool commitOuter : {false, true}) {
+            SqlTransaction outer(database);
+            insert(10, true);
+            insert(100, false);
+            if (commitOuter)
+                outer.commit();
+        }
+        QCOMPARE(sqlValue(database, "SELECT sum(value) FROM Number").toInt(), 10);
+    }
+
+    void aLogFileIsOneScrambledStream()
+    {
+        setConfigValue("log/key", "secret");
+        const QString path = logFilePath("anna");
+        for (const char *message : {"a\r\nb\n", "", "c\rd"}) {
+            FileLogger logger(path);
+            logger.setEncoder(scrambleLine);
+            LogSite("here.cpp", 7, &logger).warning("%s", message);
+        }
+        QByteArray bytes = readFile(path);
+        for (qsizetype index = 0; index < bytes.size(); ++index)
+            bytes[index] = char(bytes[index] ^ "secret"[index % 6]);
+        QCOMPARE(QString(bytes).remove(QRegularExpression("\\d+\\.\\d{6} ")),
+                 "here.cpp:7: warning: a\nhere.cpp:7: warning: b\nhere.cpp:7: warning: c\rd\n");
+    }
+
+    void escapedExceptionsAreReportedOnTheGuiThread()
+    {
+        QThread worker;
+        QObject onWorker;
+        onWorker.moveToThread(&worker);
+        worker.start();
+        const auto stop = qScopeGuard([&] {
+            worker.quit();
+            worker.wait();
+        });
+
+        for (QObject *receiver : {static_cast<QObject *>(this), &onWorker}) {
+            QString text;
+            onNextMessageBox(&text);
+            QTimer::singleShot(0, receiver, [] { throw GenericException(__FILE__, __LINE__, "Unsupported case"); });
+            TRY_COMPARE(text, "Exception thrown: Unsupported case");
+        }
+    }
+
+    void consoleOptionsNeedNoDisplay()
+    {
+        Application::instance()->database().close();
+        writeFile(databaseFilePath(), "old");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("QT_QPA_PLATFORM");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(programPath("tavernol"), {"--help", "/R", "--VERSION"});
+        QVERIFY(program.waitForFinished(patienceMs));
+
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardOutput(),
+                 QByteArray("The base was successfully deleted.\n"
+                            "KVX Tavernol v2.0.1.5 for linux_x32 (SVN 4871)\nCompiled with Qt " QT_VERSION_STR
+                            "\nUsing Qt ")
+                     + qVersion() + '\n');
+        QVERIFY(!QFile::exists(databaseFilePath()));
+    }
+
+    void frenchLocalesAreTranslated()
+    {
+        Application::instance()->installTranslations("fr_CA");
+        QCOMPARE(Application::tr("SQL failure"), "Erreur SQL");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuler");
+    }
+};
+
+TAVERNOL_TEST(CoreTest)
+#include "tst_core.moc"

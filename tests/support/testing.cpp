@@ -1,0 +1,196 @@
+#include "testing.h"
+
+#include "application.h"
+#include "message.h"
+#include "paths.h"
+#include "temporaryhome.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QQueue>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace {
+
+QMap<QString, TestFactory> &registeredTests()
+{
+    static QMap<QString, TestFactory> tests;
+    return tests;
+}
+
+QQueue<std::function<void(QDialog *)>> &dialogHandlers()
+{
+    static QQueue<std::function<void(QDialog *)>> handlers;
+    return handlers;
+}
+
+/// Stands in for the user and the desktop: answers modal dialogs, and notes messages and opened addresses.
+class Bystander : public QObject
+{
+    Q_OBJECT
+
+public:
+    Bystander()
+    {
+        qApp->installEventFilter(this);
+        for (const char *scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+    }
+
+    ~Bystander() override
+    {
+        for (const char *scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+public slots:
+    void openUrl(const QUrl &url) { openedUrls().append(url); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show && event->type() != QEvent::UpdateRequest)
+            return false;
+        if (auto *message = qobject_cast<Message *>(watched))
+            noteMessage(*message, event->type() == QEvent::Show);
+        else if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [dialog = QPointer(dialog)] { answer(dialog); });
+        return false;
+    }
+
+private:
+    static constexpr const char *schemes[] = {"http", "https", "file", "mailto"};
+
+    static void noteMessage(Message &message, bool justShown)
+    {
+        if (justShown || (message.isVisible() && message.property("notedText") != message.text()))
+            shownMessages().append(message.text());
+        message.setProperty("notedText", message.text());
+    }
+
+    static void answer(const QPointer<QDialog> &dialog)
+    {
+        if (!dialog || !dialog->isVisible() || !dialog->isWindow() || !dialog->isModal()
+            || dialog->property("answering").toBool())
+            return;
+        if (dialogHandlers().isEmpty()) {
+            const auto *box = qobject_cast<QMessageBox *>(dialog);
+            const QString what = box ? box->text() : dialog->metaObject()->className();
+            QTest::qFail(qPrintable("Unexpected modal dialog: " + what), __FILE__, __LINE__);
+        } else {
+            dialog->setProperty("answering", true);
+            dialogHandlers().dequeue()(dialog);
+            if (dialog)
+                dialog->setProperty("answering", false);
+        }
+        if (dialog && QTest::currentTestFailed())
+            dialog->done(QDialog::Rejected);
+    }
+};
+
+} // namespace
+
+bool registerTest(const char *sourceFile, TestFactory factory)
+{
+    registeredTests().insert(QFileInfo(sourceFile).baseName().remove("tst_"), factory);
+    return true;
+}
+
+int runRegisteredTest(int argc, char **argv)
+{
+    const TestFactory factory = argc > 1 ? registeredTests().value(argv[1]) : nullptr;
+    if (!factory) {
+        std::fprintf(stderr, "usage: %s TEST [Qt Test options]\ntests: %s\n", argv[0],
+                     qPrintable(registeredTests().keys().join(' ')));
+        return EXIT_FAILURE;
+    }
+
+    const TemporaryHome home;
+    Application application(argc, argv);
+    Application::setQuitOnLastWindowClosed(false);
+    Bystander bystander;
+    QStringList arguments = Application::arguments();
+    arguments.removeAt(1);
+    return QTest::qExec(factory().get(), arguments);
+}
+
+void click(QWidget *widget, Qt::KeyboardModifiers modifiers)
+{
+    QVERIFY2(widget->isVisible() && widget->isEnabled(), qPrintable(widget->objectName() + " cannot be clicked"));
+    QTest::mouseClick(widget, Qt::LeftButton, modifiers);
+}
+
+void onNextDialog(std::function<void(QDialog *)> handler)
+{
+    dialogHandlers().enqueue(std::move(handler));
+}
+
+int pendingDialogs()
+{
+    return int(dialogHandlers().size());
+}
+
+void onNextMessageBox(QString *text)
+{
+    onNextDialog([text](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        *text = box->text();
+        box->accept();
+    });
+}
+
+QStringList &shownMessages()
+{
+    static QStringList texts;
+    return texts;
+}
+
+void dismissMessages()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Message *>(window))
+            window->hide();
+    }
+}
+
+QList<QUrl> &openedUrls()
+{
+    static QList<QUrl> urls;
+    return urls;
+}
+
+void setConfigValue(const QString &key, const QString &value)
+{
+    QSettings(userDirPath() + "/tavernol.conf", QSettings::IniFormat).setValue(key, value);
+}
+
+QString programPath(const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + '/' + name;
+}
+
+QString sourcePath(const QString &relativePath)
+{
+    return TAVERNOL_SOURCE_DIR "/" + relativePath;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("Cannot write %s", qPrintable(path));
+}
+
+#include "testing.moc"

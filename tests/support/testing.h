@@ -1,0 +1,77 @@
+#pragma once
+
+// What every test includes. A test is a QObject with private slots in tests/<folder>/tst_<name>.cpp, which ends with
+//
+//     TAVERNOL_TEST(TheClass)
+//     #include "tst_<name>.moc"
+//
+// It runs in a process of its own ("tests-data <name> [function]") with the real Application, no display and a
+// temporary HOME.
+
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+/// How long a test waits for a condition. Only a failure ever takes that long.
+inline constexpr int patienceMs = 60000;
+
+#define TRY_VERIFY(condition) QTRY_VERIFY_WITH_TIMEOUT(condition, patienceMs)
+#define TRY_COMPARE(actual, expected) QTRY_COMPARE_WITH_TIMEOUT(actual, expected, patienceMs)
+
+#define TAVERNOL_TEST(Class)                                                                                           \
+    static const bool registered = registerTest(__FILE__, [] { return std::unique_ptr<QObject>(new (Class)); });
+
+using TestFactory = std::unique_ptr<QObject> (*)();
+bool registerTest(const char *sourceFile, TestFactory factory);
+
+/// Runs the test that the first argument names.
+int runRegisteredTest(int argc, char **argv);
+
+/// The descendant with that object name. Ends the test program when there is none.
+template <typename Type = QWidget>
+Type *child(const QObject *parent, const QString &name)
+{
+    Type *found = parent->findChild<Type *>(name);
+    if (!found)
+        qFatal("No %s is named %s", Type::staticMetaObject.className(), qPrintable(name));
+    return found;
+}
+
+/// Clicks the middle of a widget, which must be visible and enabled.
+void click(QWidget *widget, Qt::KeyboardModifiers modifiers = {});
+
+/// Says what to do with the next modal dialog, in the order of the calls. The handler runs inside the dialog's event
+/// loop and closes it. A dialog that nobody expects fails the test and is rejected. Message boxes of the class
+/// Message do not block and need no handler: see shownMessages().
+void onNextDialog(std::function<void(QDialog *)> handler);
+
+/// How many handlers of onNextDialog() still wait for their dialog.
+int pendingDialogs();
+
+/// Expects a QMessageBox, closes it and stores its text.
+void onNextMessageBox(QString *text);
+
+/// The texts that Message boxes have shown, oldest first. Tests may clear it.
+QStringList &shownMessages();
+
+/// Hides every Message box that is up, as its timer would.
+void dismissMessages();
+
+/// The addresses handed to the desktop's browser, which is never started. Tests may clear it.
+QList<QUrl> &openedUrls();
+
+/// Writes a setting of "tavernol.conf" in the temporary HOME.
+void setConfigValue(const QString &key, const QString &value);
+
+/// The path of one of the project's programs.
+QString programPath(const QString &name);
+
+/// The path of a file of the checkout.
+QString sourcePath(const QString &relativePath);
+
+QByteArray readFile(const QString &path);
+void writeFile(const QString &path, const QByteArray &content);

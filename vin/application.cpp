@@ -1,0 +1,121 @@
+#include "application.h"
+
+#include "exceptions.h"
+#include "localconnection.h"
+#include "logger.h"
+#include "paths.h"
+
+#include <QMessageBox>
+#include <QThread>
+#include <QTranslator>
+
+namespace {
+
+/// The screens paint light backgrounds of their own, on which the colours of a dark desktop theme cannot be read.
+QPalette housePalette()
+{
+    const QColor window(0xf4, 0xf4, 0xf1);
+    QPalette palette(window, window);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xf4, 0xf7, 0xf1));
+    palette.setColor(QPalette::Highlight, QColor(0x63, 0x88, 0x4d));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(0x45, 0x6b, 0x30));
+    palette.setColor(QPalette::PlaceholderText, Qt::gray);
+    palette.setColor(QPalette::ToolTipBase, Qt::white);
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, Qt::gray);
+    return palette;
+}
+
+void showFailureBox(const QString &title, const QString &text)
+{
+    QWidget *active = QApplication::activeWindow();
+    // On the heap: the parent may be destroyed while the box turns the event loop.
+    auto *box =
+        new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, active ? active->window() : nullptr);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->exec();
+}
+
+} // namespace
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv), m_connection(QSqlDatabase::addDatabase("QSQLITE", localConnectionName))
+{
+    setApplicationName("Tavernol");
+    setOrganizationName("Morvane");
+    setOrganizationDomain("morvane.example");
+    setApplicationVersion(TAVERNOL_VERSION);
+    setDesktopFileName("tavernol");
+    setStyle("Fusion");
+    setPalette(housePalette());
+    m_connection.setDatabaseName(databaseFilePath());
+}
+
+Application::~Application() = default;
+
+QSqlDatabase &Application::database()
+{
+    if (!m_connection.isOpen())
+        m_connection = localConnection();
+    return m_connection;
+}
+
+void Application::installTranslations(const QString &localeName)
+{
+    for (const char *catalogue : {":/ts/qtbase_", ":/ts/tavernol_"}) {
+        auto *translator = new QTranslator(this);
+        if (translator->load(catalogue + localeName))
+            installTranslator(translator);
+    }
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        reportCurrentException();
+        return false;
+    }
+}
+
+void Application::reportCurrentException()
+{
+    Logger *logger = defaultLogger();
+    try {
+        throw;
+    } catch (const SqlException &e) {
+        LogSite(__FILE__, __LINE__, logger).fatal("SQL Exception thrown: %s:%d: %s", e.file(), e.line(), e.what());
+        LogSite(__FILE__, __LINE__, logger).fatal("\tmessage: %s", e.text());
+        LogSite(__FILE__, __LINE__, logger).fatal("\tcode:    %d", e.number());
+        reportFailure(tr("SQL failure"), e);
+    } catch (const NetworkException &e) {
+        LogSite(__FILE__, __LINE__, logger).fatal("Network exception thrown: %s:%d: %s", e.file(), e.line(), e.what());
+        LogSite(__FILE__, __LINE__, logger).fatal("\tmessage: %s", qPrintable(e.errorString()));
+        LogSite(__FILE__, __LINE__, logger).fatal("\tcode:    %d", int(e.error()));
+        reportFailure(tr("Network failure"), e);
+    } catch (const GenericException &e) {
+        LogSite(__FILE__, __LINE__, logger).fatal("Generic exception thrown: %s:%d: %s", e.file(), e.line(), e.what());
+        reportFailure(tr("Generic failure"), e);
+    } catch (const std::exception &e) {
+        LogSite(__FILE__, __LINE__, logger).fatal("Standard exception thrown: %s", e.what());
+        reportFailure(tr("Standard failure"), e);
+    } catch (...) {
+        LogSite(__FILE__, __LINE__, logger).fatal("Unmanaged exception thrown!");
+        QMetaObject::invokeMethod(this, [] {
+            showFailureBox(tr("Unknown failure"), tr("Unmanaged exception thrown!"));
+            qFatal("CRASH");
+        });
+    }
+}
+
+void Application::reportFailure(const QString &title, const std::exception &exception)
+{
+    const QString text = tr("Exception thrown: %1").arg(QString::fromLocal8Bit(exception.what()));
+    // A direct call on the GUI thread, a queued one from any other.
+    QMetaObject::invokeMethod(this, [title, text] { showFailureBox(title, text); });
+}

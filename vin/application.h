@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QApplication>
+#include <QSqlDatabase>
+
+/// The application object: owns what every screen shares, and reports the exceptions that escape event handlers.
+class Application : public QApplication
+{
+    Q_OBJECT
+
+public:
+    Application(int &argc, char **argv);
+    ~Application() override;
+
+    static Application *instance() { return static_cast<Application *>(QCoreApplication::instance()); }
+
+    /// The connection to the local database, opened at its first use. Throws SqlException when it cannot be opened.
+    QSqlDatabase &database();
+
+    /// Installs the embedded texts for a locale such as "fr_FR". A locale without any keeps the English ones.
+    void installTranslations(const QString &localeName);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    void reportCurrentException();
+    void reportFailure(const QString &title, const std::exception &exception);
+
+    QSqlDatabase m_connection;
+};

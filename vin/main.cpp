@@ -1,0 +1,48 @@
+#include "application.h"
+#include "consoleoptions.h"
+#include "pc.h"
+
+#include <QPropertyAnimation>
+#include <QSplashScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr int splashOpeningMs = 1000;
+constexpr int splashLingerMs = 800;
+
+/// Opens the splash from a band across its middle.
+void unfold(QSplashScreen &splash)
+{
+    const QRect whole = splash.geometry();
+    auto *animation = new QPropertyAnimation(&splash, "geometry", &splash);
+    animation->setDuration(splashOpeningMs);
+    animation->setEasingCurve(QEasingCurve::OutExpo);
+    animation->setStartValue(QRect(whole.left(), whole.center().y(), whole.width(), 0));
+    animation->setEndValue(whole);
+    animation->start();
+    splash.show();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (const std::optional<int> status = runConsoleOptions(argc, argv))
+        return *status;
+
+    Application application(argc, argv);
+    application.installTranslations(QLocale::system().name());
+
+    QSplashScreen splash(QPixmap(":/img/splash.png"), Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+    unfold(splash);
+    Application::processEvents();
+
+    pc window;
+    Application::processEvents();
+    window.show();
+    Application::processEvents();
+    QTimer::singleShot(splashLingerMs, &splash, &QWidget::close);
+
+    return Application::exec();
+}

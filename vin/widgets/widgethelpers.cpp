@@ -1,0 +1,90 @@
+#include "widgethelpers.h"
+
+#include "paths.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+
+#include <memory>
+
+namespace {
+
+QString fileAboveProgram(const QString &relativePath)
+{
+    for (const char *levels : {"/../../../", "/../../"}) {
+        QString path = QCoreApplication::applicationDirPath() + levels + relativePath;
+        if (QFile::exists(path))
+            return path;
+    }
+    return {};
+}
+
+} // namespace
+
+QByteArray pixmapToBase64(const QPixmap &picture, const char *format)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return picture.save(&buffer, format) ? buffer.data().toBase64() : QByteArray();
+}
+
+void clearLayout(QLayout *layout)
+{
+    while (const std::unique_ptr<QLayoutItem> item{layout->takeAt(0)}) {
+        if (QLayout *nested = item->layout()) {
+            clearLayout(nested);
+        } else if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+    }
+}
+
+void centreOver(QWidget &window, const QWidget &owner)
+{
+    const QRect screen = owner.screen()->availableGeometry();
+    QRect place = window.rect();
+    place.moveCenter(owner.mapToGlobal(owner.rect().center()));
+    window.move(qMax(screen.left(), qMin(place.left(), screen.right() + 1 - place.width())),
+                qMax(screen.top(), qMin(place.top(), screen.bottom() + 1 - place.height())));
+}
+
+void showMessageBox(const QString &text)
+{
+    QMessageBox box;
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.exec();
+}
+
+void showMessageBoxf(const char *text)
+{
+    showMessageBox(QString::fromLocal8Bit(text));
+}
+
+QString mappingFilePath()
+{
+    return fileAboveProgram("ressource/mapping.ini");
+}
+
+int checkResourceFiles()
+{
+    for (const QString &path : {configFilePath(), mappingFilePath()}) {
+        if (!QFile::exists(path)) {
+            QMessageBox::critical(nullptr, {}, "Impossible de trouver le fichier :\n" + path);
+            return -1;
+        }
+    }
+    return 0;
+}
+
+QString loadStyleSheet()
+{
+    QFile file(fileAboveProgram("css/stylepc.css"));
+    return file.exists() && file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QLayout;
+class QPixmap;
+class QWidget;
+
+/// The base64 text of a picture saved in the given format, or an empty array when it cannot be saved.
+QByteArray pixmapToBase64(const QPixmap &picture, const char *format);
+
+/// Empties a layout, nested ones included. Its widgets are hidden at once and deleted later.
+void clearLayout(QLayout *layout);
+
+/// Moves a window so that it is centred over a widget, without leaving the screen.
+void centreOver(QWidget &window, const QWidget &owner);
+
+/// Shows a text literally in a modal box and waits until the user closes it.
+void showMessageBox(const QString &text);
+void showMessageBoxf(const char *text);
+
+// Optional files that lie beside the program.
+
+/// The path of "mapping.ini", or an empty string.
+QString mappingFilePath();
+/// 0 when the configuration and mapping files exist; otherwise tells the user and returns -1.
+int checkResourceFiles();
+/// The text of "stylepc.css", or an empty string.
+QString loadStyleSheet();
