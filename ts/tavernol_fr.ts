@@ -32,4 +32,43 @@
         <translation>Exception levée : %1</translation>
     </message>
 </context>
+<context>
+    <name>Bottle</name>
+    <message>
+        <source>No period of keeping</source>
+        <translation>Pas de période de garde</translation>
+    </message>
+    <message>
+        <source> since %1</source>
+        <translation> depuis %1</translation>
+    </message>
+    <message>
+        <source>To be kept between %1 and %2 years</source>
+        <translation>À garder entre %1 et %2 ans</translation>
+    </message>
+    <message>
+        <source>To be kept one year</source>
+        <translation>À garder un an</translation>
+    </message>
+    <message>
+        <source>To be kept %1 years</source>
+        <translation>À garder %1 ans</translation>
+    </message>
+    <message>
+        <source>To be kept at least one year</source>
+        <translation>À garder au moins un an</translation>
+    </message>
+    <message>
+        <source>To be kept at least %1 years</source>
+        <translation>À garder au moins %1 ans</translation>
+    </message>
+    <message>
+        <source>To be kept up to one year</source>
+        <translation>À garder jusqu&apos;à un an</translation>
+    </message>
+    <message>
+        <source>To be kept up to %1 years</source>
+        <translation>À garder jusqu&apos;à %1 ans</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cave.h"
+
 #include <QApplication>
 #include <QSqlDatabase>
 
@@ -17,6 +19,11 @@ public:
     /// The connection to the local database, opened at its first use. Throws SqlException when it cannot be opened.
     QSqlDatabase &database();
 
+    /// The cellars in memory, by id. Never copy the map: a copied cellar loses its connections.
+    QMap<quint64, Cave> &caves() { return m_caves; }
+    /// Throws GenericException, and inserts nothing, when there is no such cellar.
+    Cave &cave(quint64 id) { return m_caves[id]; }
+
     /// Installs the embedded texts for a locale such as "fr_FR". A locale without any keeps the English ones.
     void installTranslations(const QString &localeName);
 
@@ -27,4 +34,5 @@ private:
     void reportFailure(const QString &title, const std::exception &exception);
 
     QSqlDatabase m_connection;
+    QMap<quint64, Cave> m_caves;
 };

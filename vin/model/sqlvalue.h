@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QVariant>
+
+/// True for a null variant, and for one that holds a null text, date or time.
+bool isNullValue(const QVariant &value);
+
+/// The value in the form the database keeps: dates as plain stamps, floats without binary noise.
+QVariant storedValue(const QVariant &value);
