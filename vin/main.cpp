@@ -1,4 +1,5 @@
 #include "application.h"
+#include "cartethread.h"
 #include "consoleoptions.h"
 #include "pc.h"
 
@@ -44,5 +45,7 @@ int main(int argc, char **argv)
     Application::processEvents();
     QTimer::singleShot(splashLingerMs, &splash, &QWidget::close);
 
-    return Application::exec();
+    const int status = Application::exec();
+    readerThread.stop_reader();
+    return status;
 }
