@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cave.h"
+#include "remotedata.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -19,6 +20,9 @@ public:
     /// The connection to the local database, opened at its first use. Throws SqlException when it cannot be opened.
     QSqlDatabase &database();
 
+    /// The one portal client, shared by all threads.
+    RemoteData *remoteData() { return &m_remoteData; }
+
     /// The cellars in memory, by id. Never copy the map: a copied cellar loses its connections.
     QMap<quint64, Cave> &caves() { return m_caves; }
     /// Throws GenericException, and inserts nothing, when there is no such cellar.
@@ -34,5 +38,6 @@ private:
     void reportFailure(const QString &title, const std::exception &exception);
 
     QSqlDatabase m_connection;
+    RemoteData m_remoteData;
     QMap<quint64, Cave> m_caves;
 };

@@ -1,7 +1,9 @@
 #include "consoleoptions.h"
 
 #include "paths.h"
+#include "remotedata.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -42,6 +44,10 @@ std::optional<int> runConsoleOptions(int &argc, char **argv)
             printVersion();
             return EXIT_SUCCESS;
         }
+        if (isOption(argument, "send")) {
+            const QCoreApplication application(argc, argv);
+            return sendDatabase() ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
         if (isOption(argument, "reset")) {
             if (!resetDatabase())
                 return EXIT_FAILURE;
@@ -70,4 +76,25 @@ bool resetDatabase()
     }
     std::printf("The base was successfully deleted.\n");
     return true;
+}
+
+bool sendDatabase()
+{
+    const QString path = databaseFilePath();
+    QFile file(path);
+    if (!file.exists()) {
+        std::fprintf(stderr, "%s was not found!", qPrintable(path));
+        return false;
+    }
+
+    if (!QFileInfo(path).isReadable()) {
+        std::fprintf(stderr, "%s is not readable\n", qPrintable(path));
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "Unable to open %s\n", qPrintable(path));
+    } else if (RemoteData().sendLocalData(&file)) {
+        std::fputs("Sending... finished!\nThank you!\n", stderr);
+        return true;
+    }
+    std::fputs("Sending aborted!\n", stderr);
+    return false;
 }

@@ -8,3 +8,6 @@ std::optional<int> runConsoleOptions(int &argc, char **argv);
 
 /// Deletes the local database file. A file that does not exist counts as deleted.
 bool resetDatabase();
+
+/// Uploads the local database file to the portal, and tells on standard error how that went.
+bool sendDatabase();
