@@ -45,6 +45,12 @@ void clearLayout(QLayout *layout)
     }
 }
 
+void emptyLayout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0))
+        delete item;
+}
+
 void centreOver(QWidget &window, const QWidget &owner)
 {
     const QRect screen = owner.screen()->availableGeometry();

@@ -13,6 +13,9 @@ QByteArray pixmapToBase64(const QPixmap &picture, const char *format);
 /// Empties a layout, nested ones included. Its widgets are hidden at once and deleted later.
 void clearLayout(QLayout *layout);
 
+/// Takes every item out of a layout and leaves its widgets as they are.
+void emptyLayout(QLayout *layout);
+
 /// Moves a window so that it is centred over a widget, without leaving the screen.
 void centreOver(QWidget &window, const QWidget &owner);
 

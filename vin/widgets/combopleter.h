@@ -1,0 +1,28 @@
+#pragma once
+
+#include "mycompleter.h"
+
+#include <QComboBox>
+#include <QPointer>
+
+/// An editable combo box that offers the matching words of its completer while the user types.
+class Combopleter : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit Combopleter(QWidget *parent = nullptr);
+
+    MyCompleter *completer() const { return m_completer; }
+    /// Attaches a completer, which the box does not own. Null only detaches the previous one.
+    void setCompleter(MyCompleter *completer);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private slots:
+    void insertCompletion(const QString &completion);
+
+private:
+    QPointer<MyCompleter> m_completer;
+};
