@@ -15,6 +15,9 @@ function(tavernol_add_folders target)
         target_sources(${target} PRIVATE ${sources})
         target_include_directories(${target} PUBLIC ${folder})
     endforeach()
+
+    # CMake does not run moc again for a file that only the glob has found.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
 # Two precompiled headers serve every target: target_precompile_headers(<target> REUSE_FROM <one of them>).
