@@ -1,0 +1,19 @@
+#pragma once
+
+#include "sqliteconnection.h"
+
+#include <optional>
+
+// What a cellarman would do on the portal.
+namespace portal {
+
+enum class Progress { ToProcess = 1, Processing, Processed, Cancelled };
+
+/// Gives a user a cellarman and the cellar he keeps. Returns the cellarman's id.
+Id addCellarman(Connection &database, Id user, const QString &name);
+
+/// Sets the progress of an order and all its lines, or of the line of one bottle. The bottle of a processed deposit
+/// line appears in the cellarman's cellar, from where it can be withdrawn.
+void setOrderProgress(Connection &database, Id order, Progress progress, std::optional<Id> bottle);
+
+} // namespace portal

@@ -1,0 +1,83 @@
+#include "portalstore.h"
+
+#include "referencedata.h"
+#include "refusal.h"
+
+#include <sodium.h>
+#include <sqlite3.h>
+
+namespace portal {
+namespace {
+
+constexpr char databaseName[] = "portal.db";
+
+QString preparedDatabasePath(const QString &directory)
+{
+    if (!QFileInfo::exists(directory)) {
+        if (!QDir().mkpath(directory))
+            throw Refusal(Refusal::StorageFailure, "Cannot create the folder " + directory);
+        QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return QDir(directory).absoluteFilePath(databaseName);
+}
+
+} // namespace
+
+Store::Store(const QString &directory) : Connection(preparedDatabasePath(directory), ReadWrite), m_directory(directory)
+{
+    if (sodium_init() < 0)
+        throw Refusal(Refusal::StorageFailure, "The cryptographic library cannot start");
+    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+
+    Change change(*this);
+    if (value("SELECT COUNT(*) FROM sqlite_master").toInt() == 0) {
+        runScript(resource("portal-schema.sql"));
+        addReferenceData(*this);
+    }
+    change.commit();
+}
+
+QString Store::databasePath() const
+{
+    return m_directory.absoluteFilePath(databaseName);
+}
+
+Change::Change(Connection &connection) : m_connection(connection)
+{
+    m_connection.runScript("BEGIN IMMEDIATE");
+}
+
+Change::~Change()
+{
+    if (!m_committed)
+        sqlite3_exec(m_connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+QString Change::stamp()
+{
+    m_connection.run("UPDATE Clock SET Clock_now = datetime('now') WHERE Clock_now < datetime('now')");
+    return m_connection.value("SELECT Clock_now FROM Clock").toString();
+}
+
+void Change::commit()
+{
+    m_connection.runScript("COMMIT");
+    m_committed = true;
+}
+
+QByteArray resource(const QString &name)
+{
+    QFile file(":/portal/" + name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Refusal(Refusal::StorageFailure, "The program lacks its file " + name);
+    return file.readAll();
+}
+
+QString randomToken()
+{
+    QByteArray bytes(16, 0);
+    randombytes_buf(bytes.data(), bytes.size());
+    return QString::fromLatin1(bytes.toHex());
+}
+
+} // namespace portal

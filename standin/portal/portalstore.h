@@ -1,0 +1,47 @@
+#pragma once
+
+#include "sqliteconnection.h"
+
+#include <QDir>
+
+namespace portal {
+
+/// The portal's data folder and the database in it, which is created with its reference data on first use.
+class Store : public Connection
+{
+public:
+    explicit Store(const QString &directory);
+
+    const QDir &directory() const { return m_directory; }
+    QString databasePath() const;
+
+private:
+    QDir m_directory;
+};
+
+/// A transaction that holds the write lock and rolls back unless it is committed. Commits are on disk when they return.
+class Change
+{
+public:
+    explicit Change(Connection &connection);
+    ~Change();
+    Q_DISABLE_COPY_MOVE(Change)
+
+    /// Advances the portal's clock and returns it, in UTC. It never runs backwards, and since it is read under the
+    /// write lock, no later change can carry an earlier stamp.
+    QString stamp();
+
+    void commit();
+
+private:
+    Connection &m_connection;
+    bool m_committed = false;
+};
+
+/// The content of one of the portal's embedded files.
+QByteArray resource(const QString &name);
+
+/// 128 random bits in hexadecimal.
+QString randomToken();
+
+} // namespace portal
