@@ -1,0 +1,150 @@
+#include "synchro.h"
+
+#include "checkedsql.h"
+#include "syncdownload.h"
+#include "syncorphans.h"
+#include "syncowner.h"
+#include "syncschema.h"
+#include "syncupload.h"
+
+#include <QLocale>
+#include <QSqlError>
+
+namespace {
+
+constexpr int phaseCount = 4;
+
+QString stateIsNot(SyncState::Value state)
+{
+    return QString("syncState <> %1").arg(state);
+}
+
+} // namespace
+
+CSynchro::CSynchro(const QSqlDatabase &database) : m_database(database) {}
+
+bool CSynchro::loadProfile(RemoteData *remote)
+{
+    // Not checked: before the first synchronisation there is no table, and that is no failure to report.
+    QSqlQuery row(m_database);
+    const bool found =
+        row.exec("SELECT SystemUser_id, SystemUser_login, SystemUser_pwd FROM SystemUser LIMIT 1") && row.next();
+    m_error = row.lastError().text().trimmed();
+    if (found) {
+        remote->setUser({row.value(0).toULongLong(), row.value(1).toString(), row.value(2).toString(),
+                         QLocale::languageToString(QLocale::system().language())});
+    }
+    return found;
+}
+
+bool CSynchro::synchronize(RemoteData *remote, const QString &fromVersion, const QString &toVersion)
+{
+    m_error.clear();
+    emit setNbEtapes(1 + phaseCount * int(syncTables().size()));
+    try {
+        const UserProfile user = remote->user();
+        SyncPortal portal(*remote);
+        prepareDatabase(portal, fromVersion, toVersion);
+        upload(portal, user.id);
+        download(portal);
+        removeDeprecated(portal, user.id);
+        storeProfile(user);
+        return true;
+    } catch (const std::exception &failure) {
+        m_error = QString::fromUtf8(failure.what());
+        emit message(tr("The synchronisation failed: %1").arg(m_error));
+        return false;
+    }
+}
+
+void CSynchro::prepareDatabase(SyncPortal &portal, const QString &fromVersion, const QString &toVersion)
+{
+    SyncSchema schema(m_database, portal);
+    if (schema.isEmpty()) {
+        emit message(tr("Creating the local database"));
+        schema.create(toVersion);
+    } else if (fromVersion != toVersion) {
+        emit message(tr("Updating the local database"));
+        schema.migrate(fromVersion, toVersion);
+    }
+    SyncOwner(m_database, portal).claim();
+    emit nextEtape();
+}
+
+void CSynchro::upload(SyncPortal &portal, quint64 userId)
+{
+    const bool hasChanges = std::ranges::any_of(
+        syncTables(), [this](const SyncTable &table) { return countRows(table, stateIsNot(SyncState::Synchronised)) > 0; });
+    std::optional<SyncOrphans> orphans;
+    if (hasChanges) {
+        orphans.emplace(m_database, portal.listIds(), userId);
+        orphans->rescue();
+    }
+
+    const auto goesUp = [&](const SyncTable &table) { return hasChanges && !table.sentColumns.isEmpty(); };
+    runPhase(tr("Sending new records"), [&](const SyncTable &table) {
+        return goesUp(table) ? SyncUpload(m_database, portal, table).sendNew() : 0;
+    });
+    runPhase(tr("Sending updated records"), [&](const SyncTable &table) {
+        return goesUp(table) ? SyncUpload(m_database, portal, table).sendUpdated(orphans->gone(table)) : 0;
+    });
+}
+
+void CSynchro::download(SyncPortal &portal)
+{
+    const QDateTime since =
+        Flux::parseDateTime(sqlValue(m_database, "SELECT SyncAccount_lastDownload FROM SyncAccount").toString());
+    // The clock is read first: whatever changes during the downloads comes again next time.
+    const SyncPortal::Changes changes = portal.changesSince(since);
+    runPhase(tr("Getting new records"), [&](const SyncTable &table) {
+        const int count = changes.counts[table.name];
+        return count > 0 ? storeDownloadedRows(m_database, table, portal.download(table, since, count)) : 0;
+    });
+    runSql(m_database, "UPDATE SyncAccount SET SyncAccount_lastDownload = ?", {Flux::formatDateTime(changes.clock)});
+}
+
+void CSynchro::removeDeprecated(SyncPortal &portal, quint64 userId)
+{
+    const QHash<QString, int> counts = portal.rowCounts();
+    const bool countsDiffer = std::ranges::any_of(syncTables(), [&](const SyncTable &table) {
+        return countRows(table, stateIsNot(SyncState::Created)) != counts[table.name];
+    });
+    std::optional<SyncOrphans> orphans;
+    if (countsDiffer) {
+        orphans.emplace(m_database, portal.listIds(), userId);
+        orphans->removeGone();
+    }
+
+    runPhase(tr("Deletion of the deprecated local records"), [&](const SyncTable &table) {
+        if (!orphans)
+            return 0;
+        // The portal may have kept a row that went here with its parent, such as a bottle whose move was never sent.
+        if (orphans->lacksRows(table))
+            storeDownloadedRows(m_database, table, portal.download(table, {}, 0));
+        return int(orphans->gone(table).size());
+    });
+}
+
+void CSynchro::storeProfile(const UserProfile &user)
+{
+    SqlTransaction transaction(m_database);
+    runSql(m_database, "DELETE FROM SystemUser");
+    runSql(m_database, "INSERT INTO SystemUser (SystemUser_id, SystemUser_login, SystemUser_pwd) VALUES (?, ?, ?)",
+           {user.id, user.login, user.password});
+    transaction.commit();
+}
+
+void CSynchro::runPhase(const QString &title, const std::function<int(const SyncTable &)> &step)
+{
+    emit message(title);
+    for (const SyncTable &table : syncTables()) {
+        if (const int count = step(table); count > 0)
+            emit message("    " + tr("%1: %2").arg(table.title()).arg(count));
+        emit nextEtape();
+    }
+}
+
+int CSynchro::countRows(const SyncTable &table, const QString &condition) const
+{
+    return sqlValue(m_database, QString("SELECT COUNT(*) FROM `%1` WHERE %2").arg(table.name, condition)).toInt();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+
+#include <functional>
+
+class RemoteData;
+class SyncPortal;
+struct SyncTable;
+struct UserProfile;
+
+/// The two-way synchronisation of one local database with the portal.
+///
+/// Nothing that a run knows lives only in memory, and every step is a transaction of its own, so a run that is cut
+/// anywhere is finished by the next one.
+class CSynchro : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CSynchro(const QSqlDatabase &database);
+
+    /// Hands the stored profile to the client. False when there is none, or the database cannot be read.
+    bool loadProfile(RemoteData *remote);
+
+    /// One whole run for the client's user: schema, uploads, downloads, deletions, and then the profile is stored.
+    /// A failure is reported as the last message().
+    bool synchronize(RemoteData *remote, const QString &fromVersion, const QString &toVersion);
+
+    /// Why the last operation failed.
+    QString lastError() const { return m_error; }
+
+signals:
+    void message(const QString &text);
+    void setNbEtapes(int count);
+    void nextEtape();
+
+private:
+    void prepareDatabase(SyncPortal &portal, const QString &fromVersion, const QString &toVersion);
+    void upload(SyncPortal &portal, quint64 userId);
+    void download(SyncPortal &portal);
+    void removeDeprecated(SyncPortal &portal, quint64 userId);
+    void storeProfile(const UserProfile &user);
+
+    /// Runs a step for each table and reports the number of rows that it returns.
+    void runPhase(const QString &title, const std::function<int(const SyncTable &)> &step);
+    int countRows(const SyncTable &table, const QString &condition) const;
+
+    QSqlDatabase m_database;
+    QString m_error;
+};

@@ -1,0 +1,87 @@
+#include "syncids.h"
+
+#include "checkedsql.h"
+#include "syncstate.h"
+
+namespace {
+
+quint64 highestUsedId(const QSqlDatabase &database, const SyncTable &table)
+{
+    return sqlValue(database, "SELECT seq FROM sqlite_sequence WHERE name = ?", {table.name}).toULongLong();
+}
+
+// SQLite counts the ids that are inserted, but not those that an UPDATE writes.
+void reserveIdsUpTo(const QSqlDatabase &database, const SyncTable &table, quint64 id)
+{
+    if (id <= highestUsedId(database, table))
+        return;
+    runSql(database, "DELETE FROM sqlite_sequence WHERE name = ?", {table.name});
+    runSql(database, "INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)", {table.name, id});
+}
+
+/// Adds the moves that clear the wanted ids of the unsent rows that are not moving already.
+void addEvictions(const QSqlDatabase &database, const SyncTable &table, const QSet<quint64> &wanted, IdMap &moves)
+{
+    QList<quint64> unsent;
+    QSqlQuery rows = runSql(database, QString("SELECT %1_id FROM `%1` WHERE syncState = ? ORDER BY 1").arg(table.name),
+                            {SyncState::Created});
+    while (rows.next()) {
+        if (const quint64 id = rows.value(0).toULongLong(); !moves.contains(id))
+            unsent << id;
+    }
+    if (std::ranges::none_of(unsent, [&](quint64 id) { return wanted.contains(id); }))
+        return;
+
+    // All of them move, which keeps their order, and beyond the ids that the portal will give them next.
+    quint64 next = std::max(highestUsedId(database, table), *std::ranges::max_element(wanted) + unsent.size());
+    for (const quint64 id : std::as_const(unsent))
+        moves[id] = ++next;
+}
+
+void applyMoves(const QSqlDatabase &database, const SyncTable &table, IdMap moves)
+{
+    moves.removeIf([](IdMap::iterator move) { return move.key() == move.value(); });
+    if (moves.isEmpty())
+        return;
+
+    runSql(database, "CREATE TEMP TABLE Move (oldId INTEGER PRIMARY KEY, newId INTEGER)");
+    QSqlQuery insert = prepareSql(database, "INSERT INTO Move VALUES (?, ?)");
+    for (const auto [oldId, newId] : moves.asKeyValueRange())
+        execSql(insert, {oldId, newId});
+
+    const QString follow = "UPDATE `%1` SET %2 = %3(SELECT newId FROM Move WHERE oldId = %2)"
+                           " WHERE %2 IN (SELECT oldId FROM Move)";
+    // By way of the negative ids, since a row's new id may be another one's old id.
+    runSql(database, follow.arg(table.name, table.idColumn(), "-"));
+    runSql(database, QString("UPDATE `%1` SET %1_id = -%1_id WHERE %1_id < 0").arg(table.name));
+    for (const auto &[child, column] : referencesTo(table))
+        runSql(database, follow.arg(child, column, ""));
+
+    reserveIdsUpTo(database, table, *std::ranges::max_element(std::as_const(moves)));
+    runSql(database, "DROP TABLE Move");
+}
+
+} // namespace
+
+void renumberIds(const QSqlDatabase &database, const SyncTable &table, IdMap newIds)
+{
+    addEvictions(database, table, QSet<quint64>(newIds.cbegin(), newIds.cend()), newIds);
+    applyMoves(database, table, std::move(newIds));
+}
+
+void vacateIds(const QSqlDatabase &database, const SyncTable &table, const QSet<quint64> &portalIds)
+{
+    IdMap moves;
+    addEvictions(database, table, portalIds, moves);
+    applyMoves(database, table, std::move(moves));
+}
+
+void reserveReferencedIds(const QSqlDatabase &database)
+{
+    for (const SyncTable &table : syncTables()) {
+        for (const auto &[child, column] : referencesTo(table)) {
+            const QString highest = QString("SELECT MAX(%2) FROM `%1`").arg(child, column);
+            reserveIdsUpTo(database, table, sqlValue(database, highest).toULongLong());
+        }
+    }
+}
