@@ -28,12 +28,14 @@ public:
     {
         const QString columns = table.columns.join(", ");
         const QString values = QStringList(table.columns.size(), "?").join(", ");
-        const QString isOverwritable = QString("syncState = %1 OR %2").arg(SyncState::Synchronised).arg(table.sharedRows);
+        const QString isOverwritable =
+            QString("syncState = %1 OR %2").arg(SyncState::Synchronised).arg(table.sharedRows);
         m_select = prepareSql(
             database, QString("SELECT %2, %3 FROM `%1` WHERE %1_id = ?").arg(table.name, columns, isOverwritable));
         m_insert = prepareSql(database, QString("INSERT INTO `%1` (%2) VALUES (%3)").arg(table.name, columns, values));
-        m_update = prepareSql(database, QString("UPDATE `%1` SET (%2) = (%3), syncState = %4 WHERE %1_id = ?")
-                                            .arg(table.name, columns, values, QString::number(SyncState::Synchronised)));
+        m_update =
+            prepareSql(database, QString("UPDATE `%1` SET (%2) = (%3), syncState = %4 WHERE %1_id = ?")
+                                     .arg(table.name, columns, values, QString::number(SyncState::Synchronised)));
     }
 
     /// Returns whether anything changed.

@@ -73,8 +73,9 @@ void CSynchro::prepareDatabase(SyncPortal &portal, const QString &fromVersion, c
 
 void CSynchro::upload(SyncPortal &portal, quint64 userId)
 {
-    const bool hasChanges = std::ranges::any_of(
-        syncTables(), [this](const SyncTable &table) { return countRows(table, stateIsNot(SyncState::Synchronised)) > 0; });
+    const bool hasChanges = std::ranges::any_of(syncTables(), [this](const SyncTable &table) {
+        return countRows(table, stateIsNot(SyncState::Synchronised)) > 0;
+    });
     std::optional<SyncOrphans> orphans;
     if (hasChanges) {
         orphans.emplace(m_database, portal.listIds(), userId);

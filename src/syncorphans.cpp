@@ -80,7 +80,8 @@ void SyncOrphans::rescueElements()
         const Shelter home = shelter();
         runSql(m_database,
                "UPDATE ElementDeRangement SET Cave_id = ?, ElementDeRangement_ref = IFNULL(ElementDeRangement_ref, ?)"
-               " WHERE " + withoutCellar,
+               " WHERE "
+                   + withoutCellar,
                {home.cellar, home.root});
     }
     runSql(m_database, QString("UPDATE ElementDeRangement SET ElementDeRangement_ref = %1 WHERE %2")
@@ -102,8 +103,8 @@ void SyncOrphans::rescueBottles()
 SyncOrphans::Shelter SyncOrphans::shelter()
 {
     const QString name = tr("Recovered bottles");
-    QVariant cellar =
-        sqlValue(m_database, "SELECT Cave_id FROM Cave WHERE Cave_name = ? AND Cave_id IN " + livingIds("Cave"), {name});
+    QVariant cellar = sqlValue(
+        m_database, "SELECT Cave_id FROM Cave WHERE Cave_name = ? AND Cave_id IN " + livingIds("Cave"), {name});
     if (!cellar.isValid()) {
         cellar = runSql(m_database, "INSERT INTO Cave (Cave_name, SystemUser_id, syncState) VALUES (?, ?, ?)",
                         {name, m_userId, SyncState::Created})

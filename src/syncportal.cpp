@@ -26,7 +26,8 @@ QString SyncPortal::accountKey()
     return key;
 }
 
-SyncPortal::Receipt SyncPortal::insert(const SyncTable &table, const QStringList &fields, const QList<QVariantHash> &rows)
+SyncPortal::Receipt SyncPortal::insert(const SyncTable &table, const QStringList &fields,
+                                       const QList<QVariantHash> &rows)
 {
     const auto [stamp, ids] = m_remote.insertRecords(table.name, fields, rows);
     requireSuccess();

@@ -7,7 +7,8 @@
 /// Row ids by table name.
 using IdsByTable = QHash<QString, QSet<quint64>>;
 
-/// The portal as the synchronisation sees it: an answer is complete and of the right shape, or GenericException is thrown.
+/// The portal as the synchronisation sees it: an answer is complete and of the right shape, or GenericException is
+/// thrown.
 class SyncPortal
 {
     Q_DECLARE_TR_FUNCTIONS(SyncPortal)

@@ -15,7 +15,8 @@ SyncTable::Request withConditions(RemoteData::Rows (RemoteData::*request)(const 
 
 SyncTable::Request withDate(RemoteData::Rows (RemoteData::*request)(const QDateTime &))
 {
-    return [request](RemoteData &remote, const SyncTable &, const QDateTime &since) { return (remote.*request)(since); };
+    return
+        [request](RemoteData &remote, const SyncTable &, const QDateTime &since) { return (remote.*request)(since); };
 }
 
 RemoteData::Rows byFields(RemoteData &remote, const SyncTable &table, const QDateTime &since)
@@ -35,19 +36,21 @@ SyncTable plainTable(const QString &name, const char *title, const QStringList &
 
 QList<SyncTable> describeTables()
 {
-    const QStringList company{"Company_name",  "Company_desc",    "Company_sDesc", "Company_address", "Company_phone",
-                              "Company_website", "Company_zip",   "Company_city",  "Company_address2", "Company_fax",
-                              "Company_email", "Country_desc",    "Country_sDesc"};
+    const QStringList company{"Company_name",    "Company_desc", "Company_sDesc", "Company_address",  "Company_phone",
+                              "Company_website", "Company_zip",  "Company_city",  "Company_address2", "Company_fax",
+                              "Company_email",   "Country_desc", "Country_sDesc"};
     return {
         {.name = "Caviste",
          .untranslatedTitle = QT_TRANSLATE_NOOP("CSynchro", "Cellarmen"),
          .download = withDate(&RemoteData::getCaviste),
-         .columns = {"Caviste_id", "Caviste_name", "Caviste_desc", "Caviste_address", "Caviste_address2", "Caviste_phone",
-                     "Caviste_website", "Caviste_zip", "Caviste_city", "Caviste_fax", "Caviste_email", "Caviste_ddm"}},
+         .columns = {"Caviste_id", "Caviste_name", "Caviste_desc", "Caviste_address", "Caviste_address2",
+                     "Caviste_phone", "Caviste_website", "Caviste_zip", "Caviste_city", "Caviste_fax", "Caviste_email",
+                     "Caviste_ddm"}},
         {.name = "Fournisseur",
          .untranslatedTitle = QT_TRANSLATE_NOOP("CSynchro", "Suppliers"),
          .download = withConditions(&RemoteData::getFournisseur),
-         .columns = QStringList{"Fournisseur_id"} << company << "SystemUser_id" << "Fournisseur_ddm",
+         .columns = QStringList{"Fournisseur_id"} << company << "SystemUser_id"
+                                                  << "Fournisseur_ddm",
          .sentColumns = company,
          .sharedRows = "SystemUser_id IS NULL"},
         {.name = "Cave",

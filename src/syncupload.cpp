@@ -38,8 +38,9 @@ int SyncUpload::sendNew()
 int SyncUpload::sendUpdated(const QSet<quint64> &gone)
 {
     const QStringList fields = m_table.sentColumns + QStringList{m_table.idColumn()};
-    const QString condition = QString("%1 AND NOT (%2) AND %3 NOT IN (%4)")
-                                  .arg(isSendable(SyncState::Modified), m_table.sharedRows, m_table.idColumn(), sqlIdList(gone));
+    const QString condition =
+        QString("%1 AND NOT (%2) AND %3 NOT IN (%4)")
+            .arg(isSendable(SyncState::Modified), m_table.sharedRows, m_table.idColumn(), sqlIdList(gone));
     int count = 0;
     for (Batch batch; !(batch = read(condition)).ids.isEmpty();) {
         const QDateTime stamp = m_portal.update(m_table, fields, batch.rows);
@@ -55,10 +56,10 @@ SyncUpload::Batch SyncUpload::read(const QString &condition) const
 {
     const QStringList columns = QStringList{m_table.idColumn(), keyColumn} + m_table.sentColumns;
     Batch batch{{}, {}, fileVersion()};
-    QSqlQuery rows = runSql(
-        m_database,
-        QString("SELECT %1 FROM `%2` AS own WHERE %3 ORDER BY 1 LIMIT ?").arg(columns.join(", "), m_table.name, condition),
-        {batchSize});
+    QSqlQuery rows = runSql(m_database,
+                            QString("SELECT %1 FROM `%2` AS own WHERE %3 ORDER BY 1 LIMIT ?")
+                                .arg(columns.join(", "), m_table.name, condition),
+                            {batchSize});
     while (rows.next()) {
         QVariantHash row;
         row.reserve(columns.size());

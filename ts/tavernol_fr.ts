@@ -72,6 +72,77 @@
     </message>
 </context>
 <context>
+    <name>CSynchro</name>
+    <message>
+        <source>The synchronisation failed: %1</source>
+        <translation>La synchronisation a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Creating the local database</source>
+        <translation>Création de la base locale</translation>
+    </message>
+    <message>
+        <source>Updating the local database</source>
+        <translation>Mise à jour de la base locale</translation>
+    </message>
+    <message>
+        <source>Sending new records</source>
+        <translation>Envoi des nouveaux enregistrements</translation>
+    </message>
+    <message>
+        <source>Sending updated records</source>
+        <translation>Envoi des enregistrements modifiés</translation>
+    </message>
+    <message>
+        <source>Getting new records</source>
+        <translation>Réception des nouveaux enregistrements</translation>
+    </message>
+    <message>
+        <source>Deletion of the deprecated local records</source>
+        <translation>Suppression des enregistrements locaux obsolètes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Cellarmen</source>
+        <translation>Cavistes</translation>
+    </message>
+    <message>
+        <source>Suppliers</source>
+        <translation>Fournisseurs</translation>
+    </message>
+    <message>
+        <source>Cellars</source>
+        <translation>Caves</translation>
+    </message>
+    <message>
+        <source>Storage elements</source>
+        <translation>Éléments de rangement</translation>
+    </message>
+    <message>
+        <source>Bottles</source>
+        <translation>Bouteilles</translation>
+    </message>
+    <message>
+        <source>Storage cells</source>
+        <translation>Cases de rangement</translation>
+    </message>
+    <message>
+        <source>Tasting notes</source>
+        <translation>Notes de dégustation</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Order lines</source>
+        <translation>Lignes de commande</translation>
+    </message>
+</context>
+<context>
     <name>ImageEditorForm</name>
     <message>
         <source>Rotate right</source>
@@ -100,6 +171,45 @@
     <message>
         <source>Validate</source>
         <translation>Valider</translation>
+    </message>
+</context>
+<context>
+    <name>SyncOrphans</name>
+    <message>
+        <source>Recovered bottles</source>
+        <translation>Bouteilles récupérées</translation>
+    </message>
+</context>
+<context>
+    <name>SyncOwner</name>
+    <message>
+        <source>The data of the previous account cannot be set aside</source>
+        <translation>Les données du compte précédent ne peuvent pas être mises de côté</translation>
+    </message>
+</context>
+<context>
+    <name>SyncPortal</name>
+    <message>
+        <source>The portal&apos;s answer is incomplete or malformed</source>
+        <translation>La réponse du portail est incomplète ou mal formée</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSchema</name>
+    <message>
+        <source>The portal&apos;s script does not lead to version %1</source>
+        <translation>Le script du portail ne mène pas à la version %1</translation>
+    </message>
+    <message>
+        <source>The portal&apos;s script holds a forbidden statement: %1</source>
+        <translation>Le script du portail contient une instruction interdite : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SynchroThread</name>
+    <message>
+        <source>The local database cannot be opened: %1</source>
+        <translation>La base locale ne peut pas être ouverte : %1</translation>
     </message>
 </context>
 <context>

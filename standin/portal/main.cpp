@@ -84,7 +84,8 @@ int runCommand(QCommandLineParser &parser)
         std::cout << addSampleCellar(store, accounts.userId(operands[0]), bottles) << '\n';
     } else {
         const auto progress = Progress(numberBetween(operands[1], Id(Progress::ToProcess), Id(Progress::Cancelled)));
-        const auto bottle = parser.isSet("bottle") ? std::optional(Request::toNumber(parser.value("bottle"))) : std::nullopt;
+        const auto bottle =
+            parser.isSet("bottle") ? std::optional(Request::toNumber(parser.value("bottle"))) : std::nullopt;
         setOrderProgress(store, Request::toNumber(operands[0]), progress, bottle);
     }
     return EXIT_SUCCESS;

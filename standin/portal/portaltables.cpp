@@ -10,9 +10,17 @@ using enum Column::Need;
 
 QList<Column> companyColumns(Column::Need name)
 {
-    return {{"Company_name", Text, name}, {"Company_desc"},    {"Company_sDesc"}, {"Company_address"},
-            {"Company_phone"},            {"Company_website"}, {"Company_zip"},   {"Company_city"},
-            {"Company_address2"},         {"Company_fax"},     {"Company_email"}};
+    return {{"Company_name", Text, name},
+            {"Company_desc"},
+            {"Company_sDesc"},
+            {"Company_address"},
+            {"Company_phone"},
+            {"Company_website"},
+            {"Company_zip"},
+            {"Company_city"},
+            {"Company_address2"},
+            {"Company_fax"},
+            {"Company_email"}};
 }
 
 QList<Table> referenceTables()

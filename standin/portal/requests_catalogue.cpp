@@ -56,9 +56,9 @@ Statement searchedRecords(const Call &call, const QString &tableName, const QStr
     for (const QString &field : fields)
         columns << searched.column(field).name;
     const QString join = searched.name == "Producteur" ? "JOIN Company USING (Company_id)" : "";
-    return call.store.select(QString("SELECT %1_id, %2 FROM `%1` %3 WHERE %4 ORDER BY 2, 1")
-                                 .arg(searched.name, columns.join(", "), join,
-                                      searched.visibleTo(QString::number(call.user))));
+    return call.store.select(
+        QString("SELECT %1_id, %2 FROM `%1` %3 WHERE %4 ORDER BY 2, 1")
+            .arg(searched.name, columns.join(", "), join, searched.visibleTo(QString::number(call.user))));
 }
 
 QByteArray wineList(const Call &call, const QList<Hit> &wines)
@@ -116,8 +116,9 @@ QByteArray getVin(const Call &call)
         " NULL AS Bouteille_dSortie, NULL AS Bouteille_EAN13, NULL AS Bouteille_prix, NULL AS TagCategory_id,"
         " NULL AS Tag_sn, NULL AS Vin_millesime, NULL AS Bouteille_ddm, NULL AS Bouteille_comment,"
         " ? AS Vin_id, ? AS Contenance_id, ? AS Bouteille_gardeMin, ? AS Bouteille_gardeMax";
-    const QString sql = QString("SELECT %1 FROM (%2) JOIN WineSheet USING (Vin_id) LEFT JOIN Contenance USING (Contenance_id)")
-                            .arg(bottleReplyColumns(), newBottle);
+    const QString sql =
+        QString("SELECT %1 FROM (%2) JOIN WineSheet USING (Vin_id) LEFT JOIN Contenance USING (Contenance_id)")
+            .arg(bottleReplyColumns(), newBottle);
     return call.rows().add({"1"}).addAll(call.store.select(sql, {wine, capacity, keepingMin, keepingMax})).text();
 }
 
@@ -187,7 +188,8 @@ QByteArray generalize(const Call &call)
 
     // A locality is listed only for the user who added it, until another one picks it.
     if (target.name == "LieuDit")
-        call.store.run("UPDATE LieuDit SET SystemUser_id = NULL WHERE LieuDit_id = ? AND SystemUser_id <> ?", {id, call.user});
+        call.store.run("UPDATE LieuDit SET SystemUser_id = NULL WHERE LieuDit_id = ? AND SystemUser_id <> ?",
+                       {id, call.user});
     return "OK";
 }
 

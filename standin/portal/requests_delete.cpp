@@ -37,11 +37,11 @@ private:
 
     void emptyElement(Id element)
     {
-        const QVariant root = m_database.value(
-            "SELECT MIN(root.ElementDeRangement_id) FROM ElementDeRangement AS root"
-            " JOIN ElementDeRangement AS element USING (Cave_id)"
-            " WHERE root.ElementDeRangement_ref IS NULL AND element.ElementDeRangement_id = ?",
-            {element});
+        const QVariant root =
+            m_database.value("SELECT MIN(root.ElementDeRangement_id) FROM ElementDeRangement AS root"
+                             " JOIN ElementDeRangement AS element USING (Cave_id)"
+                             " WHERE root.ElementDeRangement_ref IS NULL AND element.ElementDeRangement_id = ?",
+                             {element});
         if (!root.isValid() || root.toLongLong() == element)
             throw Refusal(Refusal::Forbidden, "The root of a cellar is deleted only with the cellar");
 
@@ -68,7 +68,8 @@ QByteArray deleteRecords(const Call &call)
 
     Change change(call.store);
     Deletion deletion(call.store, change.stamp());
-    Statement isOwn = call.store.prepare(QString("SELECT SystemUser_id IS ? FROM `%1` WHERE %1_id = ?").arg(target.name));
+    Statement isOwn =
+        call.store.prepare(QString("SELECT SystemUser_id IS ? FROM `%1` WHERE %1_id = ?").arg(target.name));
     for (const QString &text : call.request.rows("records")) {
         const Id id = Request::toNumber(text);
         const QVariant own = isOwn.value({call.user, id});

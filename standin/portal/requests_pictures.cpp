@@ -12,8 +12,8 @@ constexpr qsizetype maxPictureBytes = qsizetype(8) << 20;
 
 QByteArray getFlag(const Call &call)
 {
-    const QVariant code =
-        call.store.value("SELECT lower(Country_sDesc) FROM Country WHERE Country_id = ?", {call.request.number("param0")});
+    const QVariant code = call.store.value("SELECT lower(Country_sDesc) FROM Country WHERE Country_id = ?",
+                                           {call.request.number("param0")});
     QFile flag(flagFolder + code.toString() + ".png");
     return flag.open(QIODevice::ReadOnly) ? flag.readAll() : QByteArray();
 }

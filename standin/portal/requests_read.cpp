@@ -79,8 +79,8 @@ QByteArray countUserRecords(const Call &call)
     Rows counts = call.rows();
     for (const QString &name : call.request.rows("tables")) {
         const Table &counted = table(name);
-        counts.addAll(call.store.select(
-            QString("SELECT COUNT(*) FROM `%1` WHERE %2").arg(counted.name, counted.visibleTo(QString::number(call.user)))));
+        counts.addAll(call.store.select(QString("SELECT COUNT(*) FROM `%1` WHERE %2")
+                                            .arg(counted.name, counted.visibleTo(QString::number(call.user)))));
     }
     return counts.text();
 }

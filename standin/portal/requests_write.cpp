@@ -133,9 +133,11 @@ QString assignments(const QStringList &columns, const QString &pattern)
 /// A row whose key is already known replaces the one sent before, and keeps its id.
 QStringList insertOwnRows(const Call &call, const Table &target, const Upload &upload, const QString &stamp)
 {
-    const QStringList columns = upload.columnNames() << target.name + "_ddm" << "SystemUser_id";
+    const QStringList columns = upload.columnNames() << target.name + "_ddm"
+                                                     << "SystemUser_id";
     Statement insert = call.store.prepare(
-        QString("INSERT INTO `%1` (%2) VALUES (%3) ON CONFLICT (syncKey, SystemUser_id) DO UPDATE SET %4 RETURNING %1_id")
+        QString(
+            "INSERT INTO `%1` (%2) VALUES (%3) ON CONFLICT (syncKey, SystemUser_id) DO UPDATE SET %4 RETURNING %1_id")
             .arg(target.name, columns.join(", "), placeholders(columns.size()),
                  assignments(columns, "%1 = excluded.%1")));
 

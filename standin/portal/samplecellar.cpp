@@ -43,7 +43,7 @@ constexpr Note notes[] = {{"Belle robe, nez expressif et finale longue.", 8},
 QString estateName(int number)
 {
     static const QStringList kinds{"Château", "Domaine", "Clos", "Mas", "Manoir"};
-    static const QStringList places{"des Trois Tilleuls", "de la Pierre Levée", "du Vieux Pressoir", "des Hirondelles",
+    static const QStringList places{"des Trois Tilleuls", "de la Pierre Levée", "du Vieux Pressoir",  "des Hirondelles",
                                     "de la Combe Claire", "du Puits Fleuri",    "des Quatre Saisons", "de l'Aubépine",
                                     "du Chêne Creux",     "des Grives",         "de la Tour Penchée", "du Gué Perdu",
                                     "des Lavandières",    "de Haute-Brume",     "du Héron Cendré",    "des Écureuils",
@@ -105,13 +105,14 @@ private:
 
     void addRack(Id cellar, const QString &name)
     {
-        const Id rack = add("ElementDeRangement", {{"ElementDeRangement_desc", name},
-                                                   {"ElementDeRangement_ref", m_elements.first()},
-                                                   {"Cave_id", cellar}});
+        const Id rack = add(
+            "ElementDeRangement",
+            {{"ElementDeRangement_desc", name}, {"ElementDeRangement_ref", m_elements.first()}, {"Cave_id", cellar}});
         m_elements << rack;
         for (int row = 1; row <= rackRows; ++row) {
             for (int column = 1; column <= rackColumns; ++column)
-                add("ElementCase", {{"ElementDeRangement_id", rack}, {"ElementCase_x", row}, {"ElementCase_y", column}});
+                add("ElementCase",
+                    {{"ElementDeRangement_id", rack}, {"ElementCase_x", row}, {"ElementCase_y", column}});
         }
     }
 

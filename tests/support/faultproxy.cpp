@@ -234,5 +234,6 @@ void FaultProxy::runInOwnerThread(const std::function<void()> &action)
         action();
         done->release();
     });
-    while (!m_closing && !done->tryAcquire(1, pollMs)) {}
+    while (!m_closing && !done->tryAcquire(1, pollMs)) {
+    }
 }
