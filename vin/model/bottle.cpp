@@ -127,6 +127,14 @@ QString Bottle::keepingYearsText() const
     throw GenericException(__FILE__, __LINE__, "Unsupported case");
 }
 
+QStringList Bottle::grapeNames() const
+{
+    QStringList names;
+    for (const QString &entry : stringValue(cepageList).split("£££", Qt::SkipEmptyParts))
+        names.append(entry.split("@@@").value(1, entry));
+    return names;
+}
+
 const QString &Bottle::searchText() const
 {
     if (m_searchText.isEmpty()) {

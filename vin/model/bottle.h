@@ -110,6 +110,8 @@ public:
     bool isConsumed() const { return hasValue(dateOut); }
     KeepingState keepingState() const;
     QString keepingPeriodText() const;
+    /// The names in the grape list. An entry that has no id is taken whole.
+    QStringList grapeNames() const;
 
     /// The searchable fields, one per line, in lower case and without accents.
     const QString &searchText() const;
