@@ -33,9 +33,6 @@ QString buildWhereClause(const QStringList &conditions);
 /// The first row that holds the value in that column, or an empty list.
 QStringList findRowByColumn(const QList<QStringList> &rows, int column, const QString &value);
 
-/// Lets catalogue wines be kept in a set.
-size_t qHash(const QVariantHash &wine, size_t seed = 0);
-
 /// The portal client: the user's profile, the session, and one operation per portal request.
 ///
 /// An operation blocks while the events of its thread go on. When it fails it returns an empty result and leaves the
@@ -44,11 +41,11 @@ class RemoteData
 {
 public:
     using Rows = QList<QStringList>;
-    /// The number of matching wines, which can exceed the number returned, and the wines.
-    using WineSearchResult = QPair<uint, QSet<QVariantHash>>;
+    /// The number of matching wines, which can exceed the number returned, and the wines in the portal's order.
+    using WineSearchResult = QPair<uint, QList<QVariantHash>>;
     using WeightedFields = QList<QPair<QString, int>>;
     /// For each match its id and its texts by field name.
-    using QuickSearchResult = QList<QPair<int, QHash<QString, QString>>>;
+    using QuickSearchResult = QList<QPair<quint64, QHash<QString, QString>>>;
 
     /// How long the screens wait to learn whether the portal answers, in milliseconds.
     static constexpr int AliveTimeout = 5000;

@@ -119,11 +119,11 @@ RemoteData::WineSearchResult toWines(const QByteArray &reply)
         return {};
 
     const uint total = rows.takeFirst().first().toUInt();
-    QSet<QVariantHash> wines;
+    QList<QVariantHash> wines;
     for (const QStringList &row : std::as_const(rows)) {
         const QVariantHash wine = toRecord(row, wineColumns);
-        if (!wine.isEmpty())
-            wines.insert(wine);
+        if (!wine.isEmpty() && !wines.contains(wine))
+            wines.append(wine);
     }
     return {total, wines};
 }
@@ -139,15 +139,6 @@ QStringList namesOf(std::span<const Column> columns)
 } // namespace
 
 const QStringList portalBottleColumns = namesOf(bottleColumns);
-
-size_t qHash(const QVariantHash &wine, size_t seed)
-{
-    // A sum, because two equal hashes need not list their values in the same order.
-    size_t sum = 0;
-    for (const QVariant &value : wine)
-        sum += qHash(value.toString(), seed);
-    return sum;
-}
 
 QStringList findRowByColumn(const QList<QStringList> &rows, int column, const QString &value)
 {
@@ -221,7 +212,7 @@ RemoteData::QuickSearchResult RemoteData::quickSearch(const QString &pattern, co
         QHash<QString, QString> texts;
         for (qsizetype i = 0; i < names.size(); ++i)
             texts.insert(names.at(i), row.at(i + 1));
-        matches.emplace_back(static_cast<int>(row.first().toULongLong()), texts);
+        matches.emplace_back(row.first().toULongLong(), texts);
     }
     return matches;
 }

@@ -143,6 +143,45 @@
     </message>
 </context>
 <context>
+    <name>CompanyFields</name>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Site web</translation>
+    </message>
+</context>
+<context>
     <name>ImageEditorForm</name>
     <message>
         <source>Rotate right</source>
@@ -171,6 +210,34 @@
     <message>
         <source>Validate</source>
         <translation>Valider</translation>
+    </message>
+</context>
+<context>
+    <name>PortalRecordDialog</name>
+    <message>
+        <source>Search for similarities. Please wait.</source>
+        <translation>Recherche de similitudes. Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Error while adding</source>
+        <translation>Erreur lors de l&apos;ajout</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Please enter the name
+(2 characters at least)</source>
+        <translation>Veuillez saisir le nom
+(2 caractères au moins)</translation>
     </message>
 </context>
 <context>
@@ -213,6 +280,33 @@
     </message>
 </context>
 <context>
+    <name>appellation_form</name>
+    <message>
+        <source>Appellation</source>
+        <translation>Appellation</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Provenance</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Please select a category</source>
+        <translation>Veuillez choisir une catégorie</translation>
+    </message>
+    <message>
+        <source>Please select an origin</source>
+        <translation>Veuillez choisir une provenance</translation>
+    </message>
+    <message>
+        <source>Add an appellation</source>
+        <translation>Ajouter une appellation</translation>
+    </message>
+</context>
+<context>
     <name>chart</name>
     <message>
         <source>Label</source>
@@ -221,6 +315,108 @@
     <message>
         <source>Quantity</source>
         <translation>Quantité</translation>
+    </message>
+</context>
+<context>
+    <name>choiceelement</name>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
+    </message>
+</context>
+<context>
+    <name>domainechateau_form</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Add a denomination (domain, chateau, ...)</source>
+        <translation>Ajouter une dénomination (domaine, château, ...)</translation>
+    </message>
+</context>
+<context>
+    <name>fournisseur_form</name>
+    <message>
+        <source>Please choose a country</source>
+        <translation>Veuillez choisir un pays</translation>
+    </message>
+    <message>
+        <source>Error while adding</source>
+        <translation>Erreur lors de l&apos;ajout</translation>
+    </message>
+    <message>
+        <source>Error while modifying</source>
+        <translation>Erreur lors de la modification</translation>
+    </message>
+    <message>
+        <source>Add a provider</source>
+        <translation>Ajouter un fournisseur</translation>
+    </message>
+    <message>
+        <source>Edit the provider</source>
+        <translation>Modifier le fournisseur</translation>
+    </message>
+    <message>
+        <source>Provider name</source>
+        <translation>Nom du fournisseur</translation>
+    </message>
+</context>
+<context>
+    <name>lieudit_form</name>
+    <message>
+        <source>Locality name</source>
+        <translation>Nom du lieu-dit</translation>
+    </message>
+    <message>
+        <source>Area (in hectare)</source>
+        <translation>Superficie (en hectares)</translation>
+    </message>
+    <message>
+        <source>Adding failure</source>
+        <translation>Échec de l&apos;ajout</translation>
+    </message>
+    <message>
+        <source>Add a locality</source>
+        <translation>Ajouter un lieu-dit</translation>
+    </message>
+</context>
+<context>
+    <name>multiselect</name>
+    <message>
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message>
+        <source>One or many records already exists meeting the data you entered. Thanks to verify if they already exist. You can, if any, continue with the data you entered.</source>
+        <translation>Une ou plusieurs fiches ressemblent aux données que vous avez saisies. Merci de vérifier si la vôtre existe déjà. Sinon, vous pouvez continuer avec vos données.</translation>
+    </message>
+    <message>
+        <source>Continue with my data</source>
+        <translation>Continuer avec mes données</translation>
+    </message>
+</context>
+<context>
+    <name>producteur_form</name>
+    <message>
+        <source>Please select a country</source>
+        <translation>Veuillez choisir un pays</translation>
+    </message>
+    <message>
+        <source>Searching for similarities. Please wait.</source>
+        <translation>Recherche de similitudes. Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Adding failure</source>
+        <translation>Échec de l&apos;ajout</translation>
+    </message>
+    <message>
+        <source>Add a producer</source>
+        <translation>Ajouter un producteur</translation>
+    </message>
+    <message>
+        <source>Producer name</source>
+        <translation>Nom du producteur</translation>
     </message>
 </context>
 </TS>

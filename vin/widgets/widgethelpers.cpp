@@ -60,6 +60,13 @@ void centreOver(QWidget &window, const QWidget &owner)
                 qMax(screen.top(), qMin(place.top(), screen.bottom() + 1 - place.height())));
 }
 
+int execCentredOver(QDialog &dialog, const QWidget &owner)
+{
+    dialog.setWindowModality(Qt::ApplicationModal);
+    centreOver(dialog, owner);
+    return dialog.exec();
+}
+
 void showMessageBox(const QString &text)
 {
     QMessageBox box;

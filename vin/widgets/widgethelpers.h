@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QDialog;
 class QLayout;
 class QPixmap;
 class QWidget;
@@ -18,6 +19,9 @@ void emptyLayout(QLayout *layout);
 
 /// Moves a window so that it is centred over a widget, without leaving the screen.
 void centreOver(QWidget &window, const QWidget &owner);
+
+/// Runs a dialog application-modal and centred over a widget.
+int execCentredOver(QDialog &dialog, const QWidget &owner);
 
 /// Shows a text literally in a modal box and waits until the user closes it.
 void showMessageBox(const QString &text);
