@@ -280,6 +280,17 @@
     </message>
 </context>
 <context>
+    <name>TagLinks</name>
+    <message>
+        <source>Database transaction failure</source>
+        <translation>Échec de la transaction dans la base de données</translation>
+    </message>
+    <message>
+        <source>Tag reading failure (%1)</source>
+        <translation>Échec de la lecture du tag (%1)</translation>
+    </message>
+</context>
+<context>
     <name>appellation_form</name>
     <message>
         <source>Appellation</source>

@@ -1,0 +1,214 @@
+#include "appellation_form.h"
+#include "application.h"
+#include "choiceelement.h"
+#include "databasefixture.h"
+#include "domainechateau_form.h"
+#include "fournisseur_form.h"
+#include "lieudit_form.h"
+#include "multiselect.h"
+#include "portalfixture.h"
+#include "producteur_form.h"
+#include "referenceinput.h"
+#include "testing.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace {
+
+std::unique_ptr<ReferenceDialog> openDialog(const QString &table, const QString &name)
+{
+    std::unique_ptr<ReferenceDialog> dialog;
+    if (table == "Appellation")
+        dialog = std::make_unique<appellation_form>(name);
+    else if (table == "DomaineChateau")
+        dialog = std::make_unique<domainechateau_form>(name);
+    else if (table == "LieuDit")
+        dialog = std::make_unique<lieudit_form>(name);
+    else if (table == "Producteur")
+        dialog = std::make_unique<producteur_form>(name);
+    else
+        dialog = std::make_unique<fournisseur_form>(0, name);
+    dialog->show();
+    return dialog;
+}
+
+void validate(QDialog &dialog)
+{
+    dismissMessages();
+    click(child(&dialog, "pb_ok"));
+}
+
+} // namespace
+
+class ReferenceDialogsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PortalFixture> m_portal;
+    quint64 m_userId = 0;
+
+private slots:
+    void initTestCase()
+    {
+        m_portal = std::make_unique<PortalFixture>();
+        m_userId = m_portal->addUser("alice");
+        QVERIFY(Application::instance()->remoteData()->setUser(m_portal->profile("alice")));
+    }
+
+    void init()
+    {
+        m_portal->clearFaults();
+        m_portal->clearRequests();
+    }
+
+    void cleanupTestCase() { m_portal.reset(); }
+
+    // First, while no flag is cached.
+    void flagFailuresGiveOneBox()
+    {
+        m_portal->inject("getFlag", Fault::error("No flag"), FaultProxy::always);
+        QString error;
+        onNextMessageBox(&error);
+        const auto dialog = openDialog("Producteur", {});
+        TRY_COMPARE(error, "No flag");
+        QCOMPARE(child<QComboBox>(dialog.get(), "cb_pays")->count(), m_portal->count("Country"));
+    }
+
+    void insertsOrTakesASimilarRecord_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const char *table : {"Appellation", "DomaineChateau", "LieuDit", "Producteur"})
+            QTest::newRow(table) << table;
+    }
+
+    void insertsOrTakesASimilarRecord()
+    {
+        QFETCH(QString, table);
+        const int before = m_portal->count(table);
+
+        auto dialog = openDialog(table, " Z ");
+        chooseInLists(dialog.get());
+        validate(*dialog);
+        QCOMPARE(shownMessages().last(), "Please enter the name\n(2 characters at least)");
+
+        auto *name = child<QLineEdit>(dialog.get(), "le_nom");
+        name->setText(" Zwyxé Qu'ok ");
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(dialog->isVisible() && dialog->focusWidget() != name);
+        QVERIFY(m_portal->requests("getSameRecords").isEmpty());
+
+        m_portal->inject("getSameRecords", Fault::before([&] { validate(*dialog); })); // an impatient second click
+        validate(*dialog);
+        QVERIFY(!dialog->isVisible());
+        const quint64 created = dialog->id;
+        QCOMPARE(m_portal->count(table), before + 1);
+        const QString source = table == "Producteur" ? "Company_name FROM Producteur JOIN Company USING (Company_id)"
+                                                     : table + "_name FROM " + table;
+        QCOMPARE(m_portal->value("SELECT " + source + " WHERE " + table + "_id = ?", {created}), "Zwyxé Qu'ok");
+
+        dialog = openDialog(table, "Zwyxe Quok");
+        chooseInLists(dialog.get());
+        selectFirstSimilarRecord();
+        validate(*dialog);
+        QCOMPARE(dialog->id, created);
+        QCOMPARE(m_portal->count(table), before + 1);
+
+        // A refused choice is not the result: closing the chooser then inserts the user's own record.
+        dialog = openDialog(table, "Zwyxe Quok");
+        chooseInLists(dialog.get());
+        m_portal->inject("generalize", Fault::error("Not that one"));
+        QString error;
+        onNextDialog([&error](QDialog *chooser) {
+            onNextMessageBox(&error);
+            click(child(chooser, "tb_select"));
+            chooser->reject();
+        });
+        validate(*dialog);
+        QCOMPARE(error, "Not that one");
+        QVERIFY(dialog->id > created);
+    }
+
+    void staysOpenWhenThePortalRefuses()
+    {
+        const auto dialog = openDialog("DomaineChateau", "Hjkl Vbn");
+        for (const char *request : {"getSameRecords", "insertRecords"}) {
+            m_portal->inject(request, Fault::error(request));
+            QString error;
+            onNextMessageBox(&error);
+            validate(*dialog);
+            QCOMPARE(error, request);
+            QVERIFY(dialog->isVisible() && dialog->id == 0);
+        }
+        QCOMPARE(shownMessages().last(), "Error while adding");
+
+        m_portal->clearRequests();
+        m_portal->inject("getSameRecords", Fault::before([&] { dialog->reject(); }));
+        validate(*dialog);
+        QCOMPARE(m_portal->requestNames(), QStringList{"getSameRecords"});
+    }
+
+    void chooserDistrustsThePortal()
+    {
+        m_portal->inject(
+            "getFieldsFromTable",
+            Fault::answer(
+                "7[nc]Seven[nc]<img src=x>[nc]3 rue Haute[nc]NULL[nc][nc]33000[nc]Pauillac[nc][nc][nc][nc]France[nc]FR"
+                "[nr]12[nc]Twelve[nc]NULL[nc][nc][nc][nc][nc][nc]Annex[nc][nc][nc][nc]"));
+        multiselect chooser(ReferenceKind::Producer, {{"12", "80"}, {"1) OR (1=1", "70"}, {"7", "40"}, {"9"}});
+        QCOMPARE(m_portal->requests().last().parameters["param2"], "(Producteur.Producteur_id IN (12,7,9) )");
+        const auto rows = chooser.findChildren<choiceelement *>();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(child<QLabel>(rows[0], "lab_com")->text(), "<b>Adresse:</b> Annex");
+        QVERIFY(child<QLabel>(rows[1], "lab_com")->text().startsWith("<b>Description:</b> &lt;img src=x&gt;<br />"));
+    }
+
+    void treesKeepEveryRow()
+    {
+        m_portal->inject("getFieldsFromTable",
+                         Fault::answer("2[nc]Child[nc]1[nr]1[nc]Root[nc]NULL[nr]3[nc]Orphan[nc]99[nr]4[nc]Loop[nc]4"));
+        const auto dialog = openDialog("Appellation", "Name");
+        const auto *categories = child<QTreeWidget>(dialog.get(), "lw_categ");
+        TRY_VERIFY(child(dialog.get(), "lw_provenance")->isEnabled());
+        QCOMPARE(categories->topLevelItemCount(), 3);
+        QCOMPARE(categories->topLevelItem(2)->child(0)->text(0), "Child");
+        validate(*dialog);
+        QCOMPARE(shownMessages().last(), "Please select a category");
+    }
+
+    void addsAndEditsASupplier()
+    {
+        const DatabaseFixture db;
+        clearFluxCache();
+        m_portal->inject("getFieldsFromTable", Fault::answer("Congo (Kinshasa)[nc]1[nc]CD"));
+        const auto adding = openDialog("Fournisseur", "Cave Martin");
+        chooseInLists(adding.get());
+        validate(*adding);
+        const quint64 id = adding->id;
+        QCOMPARE(db.value("Fournisseur", id, "Country_desc"), "Congo (Kinshasa)");
+        QCOMPARE(db.value("Fournisseur", id, "Country_sDesc"), "CD");
+        QCOMPARE(db.value("Fournisseur", id, "SystemUser_id").toULongLong(), m_userId);
+        QCOMPARE(db.value("Fournisseur", id, "syncState"), 1);
+
+        const quint64 known = db.insert("Fournisseur", {{"Company_name", "Old"}, {"Company_sDesc", "Short"}});
+        fournisseur_form editing(known, {});
+        editing.show();
+        QCOMPARE(child<QLineEdit>(&editing, "le_nom")->text(), "Old");
+        child<QLineEdit>(&editing, "le_nom")->setText("Older");
+        validate(editing);
+        QCOMPARE(db.value("Fournisseur", known, "Company_name"), "Older");
+        QCOMPARE(db.value("Fournisseur", known, "Company_sDesc"), "Short");
+        QCOMPARE(db.value("Fournisseur", known, "syncState"), 2);
+
+        fournisseur_form gone(known + 1, {});
+        gone.show();
+        QTest::keyClicks(child(&gone, "le_nom"), "Nobody");
+        validate(gone);
+        QCOMPARE(shownMessages().last(), "Error while modifying");
+        QVERIFY(gone.isVisible() && gone.id == 0);
+    }
+};
+
+TAVERNOL_TEST(ReferenceDialogsTest)
+#include "tst_referencedialogs.moc"
