@@ -143,6 +143,255 @@
     </message>
 </context>
 <context>
+    <name>CaveWidget</name>
+    <message>
+        <source>Manage my cellar</source>
+        <translation>Gérer ma cave</translation>
+    </message>
+    <message>
+        <source>Quick access</source>
+        <translation>Accès rapide</translation>
+    </message>
+    <message>
+        <source>Press &quot;CTRL&quot; + &quot;R&quot; to collapse all / expand all</source>
+        <translation>Appuyez sur « Ctrl » + « R » pour tout replier / tout déplier</translation>
+    </message>
+    <message>
+        <source>Without vintage</source>
+        <translation>Sans millésime</translation>
+    </message>
+    <message>
+        <source>Data prepocessing...</source>
+        <translation>Préparation des données...</translation>
+    </message>
+    <message>
+        <source>Per vintage</source>
+        <translation>Par millésime</translation>
+    </message>
+    <message>
+        <source>Per origin</source>
+        <translation>Par provenance</translation>
+    </message>
+    <message>
+        <source>Show bottles...</source>
+        <translation>Affichage des bouteilles...</translation>
+    </message>
+    <message>
+        <source>No bottle</source>
+        <translation>Aucune bouteille</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bottle(s)</source>
+        <translation>
+            <numerusform>%n bouteille</numerusform>
+            <numerusform>%n bouteilles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Update bottles...</source>
+        <translation>Mise à jour des bouteilles...</translation>
+    </message>
+    <message>
+        <source>Sort by vintage then origin...</source>
+        <translation>Tri par millésime puis par provenance...</translation>
+    </message>
+    <message>
+        <source>Sort by origin then vintage...</source>
+        <translation>Tri par provenance puis par millésime...</translation>
+    </message>
+    <message>
+        <source>Populate filters...</source>
+        <translation>Remplissage des filtres...</translation>
+    </message>
+    <message>
+        <source>Collapse headers...</source>
+        <translation>Repli des groupes...</translation>
+    </message>
+    <message>
+        <source>Create bottle item...</source>
+        <translation>Création des bouteilles...</translation>
+    </message>
+    <message>
+        <source>Apply filters...</source>
+        <translation>Application des filtres...</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Tout replier</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Tout déplier</translation>
+    </message>
+    <message>
+        <source>Enter the name of the storage</source>
+        <translation>Saisissez le nom du rangement</translation>
+    </message>
+    <message>
+        <source>Inserting data</source>
+        <translation>Insertion des données</translation>
+    </message>
+    <message>
+        <source>Updating data</source>
+        <translation>Mise à jour des données</translation>
+    </message>
+    <message>
+        <source>Delete the storage element?</source>
+        <translation>Supprimer l&apos;élément de rangement ?</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Suppression...</translation>
+    </message>
+    <message>
+        <source>Server disconnected</source>
+        <translation>Serveur déconnecté</translation>
+    </message>
+    <message>
+        <source>You can not remove storage element when you are not connected to the server</source>
+        <translation>Vous ne pouvez pas supprimer un élément de rangement sans être connecté au serveur</translation>
+    </message>
+    <message>
+        <source>Enter the name of the cellar</source>
+        <translation>Saisissez le nom de la cave</translation>
+    </message>
+    <message>
+        <source>Delete the cellar and all his content?</source>
+        <translation>Supprimer la cave et tout son contenu ?</translation>
+    </message>
+    <message>
+        <source>Deletion in progress...</source>
+        <translation>Suppression en cours...</translation>
+    </message>
+    <message>
+        <source>Appellation</source>
+        <translation>Appellation</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Contenance</translation>
+    </message>
+    <message>
+        <source>Denomination</source>
+        <translation>Dénomination</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Provenance</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Rangement</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Period of keeping</source>
+        <translation>Période de garde</translation>
+    </message>
+    <message>
+        <source>Displaying</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filtres</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>Exemple : %1</translation>
+    </message>
+    <message>
+        <source>Display the consumed bottles</source>
+        <translation>Afficher les bouteilles consommées</translation>
+    </message>
+    <message>
+        <source>Display the available bottles</source>
+        <translation>Afficher les bouteilles disponibles</translation>
+    </message>
+    <message>
+        <source>Display the bottle to be consumed</source>
+        <translation>Afficher les bouteilles à consommer</translation>
+    </message>
+    <message>
+        <source>Display the optimized bottles</source>
+        <translation>Afficher les bouteilles à leur apogée</translation>
+    </message>
+    <message>
+        <source>Display the bottles to be kept</source>
+        <translation>Afficher les bouteilles à garder</translation>
+    </message>
+    <message>
+        <source>Display as thumbnails</source>
+        <translation>Afficher en vignettes</translation>
+    </message>
+    <message>
+        <source>Display as smaller thumbnails</source>
+        <translation>Réduire les vignettes</translation>
+    </message>
+    <message>
+        <source>Display as bigger thumbnails</source>
+        <translation>Agrandir les vignettes</translation>
+    </message>
+    <message>
+        <source>Display as list</source>
+        <translation>Afficher en liste</translation>
+    </message>
+    <message>
+        <source>Display as list and thumbnails</source>
+        <translation>Afficher en liste et en vignettes</translation>
+    </message>
+    <message>
+        <source>Without</source>
+        <translation>Sans</translation>
+    </message>
+    <message>
+        <source>The portal refused the request</source>
+        <translation>Le portail a refusé la demande</translation>
+    </message>
+</context>
+<context>
+    <name>CellarTreeWidget</name>
+    <message>
+        <source>No vintage</source>
+        <translation>Sans millésime</translation>
+    </message>
+    <message>
+        <source>Appellation</source>
+        <translation>Appellation</translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation>Millésime</translation>
+    </message>
+    <message>
+        <source>Vineyard</source>
+        <translation>Cru</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Provenance</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Contenance</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Rangement</translation>
+    </message>
+</context>
+<context>
     <name>CompanyFields</name>
     <message>
         <source>Country</source>
@@ -179,6 +428,20 @@
     <message>
         <source>Web site</source>
         <translation>Site web</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderWine</name>
+    <message numerus="yes">
+        <source>%n bottle(s)</source>
+        <translation>
+            <numerusform>%n bouteille</numerusform>
+            <numerusform>%n bouteilles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit the picture</source>
+        <translation>Modifier l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -224,6 +487,16 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message numerus="yes">
+        <source>%n bottle(s)</source>
+        <translation>
+            <numerusform>%n bouteille</numerusform>
+            <numerusform>%n bouteilles</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReferenceDialog</name>
     <message>
         <source>Cancel</source>
@@ -238,6 +511,44 @@
 (2 characters at least)</source>
         <translation>Veuillez saisir le nom
 (2 caractères au moins)</translation>
+    </message>
+</context>
+<context>
+    <name>StorageWidget</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Rangement</translation>
+    </message>
+    <message>
+        <source>Nb</source>
+        <translation>Nb</translation>
+    </message>
+</context>
+<context>
+    <name>SubHeaderElement</name>
+    <message>
+        <source>1 bottle</source>
+        <translation>1 bouteille</translation>
+    </message>
+    <message>
+        <source>%1 bottles</source>
+        <translation>%1 bouteilles</translation>
     </message>
 </context>
 <context>
@@ -318,6 +629,33 @@
     </message>
 </context>
 <context>
+    <name>boutelement</name>
+    <message>
+        <source>Storage: %1</source>
+        <translation>Rangement : %1</translation>
+    </message>
+    <message>
+        <source>Period of keeping: %1</source>
+        <translation>Période de garde : %1</translation>
+    </message>
+    <message>
+        <source>Price: %1</source>
+        <translation>Prix : %1</translation>
+    </message>
+    <message>
+        <source>Producer: %1</source>
+        <translation>Producteur : %1</translation>
+    </message>
+    <message>
+        <source>Incoming date: %1</source>
+        <translation>Date d&apos;entrée : %1</translation>
+    </message>
+    <message>
+        <source>Outcoming date: %1</source>
+        <translation>Date de sortie : %1</translation>
+    </message>
+</context>
+<context>
     <name>chart</name>
     <message>
         <source>Label</source>
@@ -347,6 +685,197 @@
     </message>
 </context>
 <context>
+    <name>ficmodif</name>
+    <message>
+        <source>Minimum period of keeping</source>
+        <translation>Garde minimale</translation>
+    </message>
+    <message>
+        <source>Maximum period of keeping</source>
+        <translation>Garde maximale</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Consumption date</source>
+        <translation>Date de consommation</translation>
+    </message>
+    <message>
+        <source>Appreciation / Rating</source>
+        <translation>Appréciation / Note</translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation>Millésime</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Price (per unity)</source>
+        <translation>Prix (à l&apos;unité)</translation>
+    </message>
+    <message>
+        <source>Free comment</source>
+        <translation>Commentaire libre</translation>
+    </message>
+    <message>
+        <source>Name of the cellar</source>
+        <translation>Nom de la cave</translation>
+    </message>
+    <message>
+        <source>Choose the storage element</source>
+        <translation>Choisissez l&apos;élément de rangement</translation>
+    </message>
+    <message>
+        <source>How many bottles do you want append?</source>
+        <translation>Combien de bouteilles voulez-vous ajouter ?</translation>
+    </message>
+    <message>
+        <source>Date In</source>
+        <translation>Date d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Print Wine / Bottles</source>
+        <translation>Imprimer les vins / les bouteilles</translation>
+    </message>
+    <message>
+        <source>Per bottles</source>
+        <translation>Par bouteille</translation>
+    </message>
+    <message>
+        <source>Per wine</source>
+        <translation>Par vin</translation>
+    </message>
+    <message>
+        <source>Print options</source>
+        <translation>Options d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Count of bottle</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Contenance</translation>
+    </message>
+    <message>
+        <source>Bottle label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <source>Appelation</source>
+        <translation>Appellation</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Bottle state</source>
+        <translation>État de garde</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Rangement</translation>
+    </message>
+    <message>
+        <source>Name of the storage</source>
+        <translation>Nom du rangement</translation>
+    </message>
+    <message>
+        <source>Create advanced storage</source>
+        <translation>Créer un rangement avancé</translation>
+    </message>
+    <message>
+        <source>Number of lines</source>
+        <translation>Nombre de lignes</translation>
+    </message>
+    <message>
+        <source>Number of columns</source>
+        <translation>Nombre de colonnes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number</source>
+        <translation>Veuillez saisir un nombre valide</translation>
+    </message>
+    <message>
+        <source>Duplicate failure</source>
+        <translation>Échec de la duplication</translation>
+    </message>
+    <message>
+        <source>Please enter a valid minimum period of keeping</source>
+        <translation>Veuillez saisir une garde minimale valide</translation>
+    </message>
+    <message>
+        <source>Please enter a valid maximum period of keeping</source>
+        <translation>Veuillez saisir une garde maximale valide</translation>
+    </message>
+    <message>
+        <source>Please enter a minimum period of keeping lower than the maximum period of keeping</source>
+        <translation>Veuillez saisir une garde minimale inférieure à la garde maximale</translation>
+    </message>
+    <message>
+        <source>Please select a valid capacity</source>
+        <translation>Veuillez choisir une contenance valide</translation>
+    </message>
+    <message>
+        <source>Add a rating please</source>
+        <translation>Veuillez donner une note</translation>
+    </message>
+    <message>
+        <source>Please select a valid vintage</source>
+        <translation>Veuillez choisir un millésime valide</translation>
+    </message>
+    <message>
+        <source>Please select a valid color</source>
+        <translation>Veuillez choisir une couleur valide</translation>
+    </message>
+    <message>
+        <source>Please enter a valid price</source>
+        <translation>Veuillez saisir un prix valide</translation>
+    </message>
+    <message>
+        <source>The name of the cellar can not be empty</source>
+        <translation>Le nom de la cave ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>The name of the storage can not be empty</source>
+        <translation>Le nom du rangement ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>Permanently delete the coordinated details of the storage?</source>
+        <translation>Supprimer définitivement les cases de ce rangement ?</translation>
+    </message>
+    <message>
+        <source>Editing failure</source>
+        <translation>Échec de la modification</translation>
+    </message>
+</context>
+<context>
     <name>fournisseur_form</name>
     <message>
         <source>Please choose a country</source>
@@ -371,6 +900,17 @@
     <message>
         <source>Provider name</source>
         <translation>Nom du fournisseur</translation>
+    </message>
+</context>
+<context>
+    <name>headerwine</name>
+    <message>
+        <source>I have got the label!</source>
+        <translation>J&apos;ai l&apos;étiquette !</translation>
+    </message>
+    <message>
+        <source>This wine on the web</source>
+        <translation>Ce vin sur le web</translation>
     </message>
 </context>
 <context>
@@ -428,6 +968,13 @@
     <message>
         <source>Producer name</source>
         <translation>Nom du producteur</translation>
+    </message>
+</context>
+<context>
+    <name>subheaderelement</name>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "bottlefilter.h"
+#include "cave.h"
+#include "cellarstorage.h"
+#include "filterbar.h"
+#include "noticebox.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class boutelement;
+class StorageWidget;
+
+namespace Ui {
+class CaveWidget;
+}
+
+/// The tab of one cellar. It owns the selection and the filters, and wires together the views of the bottles, the
+/// sheet, the recap and the pages that add bottles. Its methods are in one file per topic.
+class CaveWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Page { ViewPage, AddBottlePage, TagAssociationPage };
+
+    /// `cellarmanOfCave` gives the cellarman of each cellar that one keeps.
+    CaveWidget(quint64 caveId, const uint &shownStates, const QHash<quint64, quint64> &cellarmanOfCave,
+               QWidget *parent = nullptr);
+    ~CaveWidget() override;
+
+    static QString bottleCountText(int count);
+
+    Page currentPage() const { return page; }
+    const Cave::IdSet &selectedBottleIds() const { return selection; }
+
+    /// The keeping states that are hidden.
+    uint filterFlags() const;
+    /// Takes the keeping states to show.
+    void setFilterFlags(const uint &shownStates);
+
+    /// Reads the cellar again and rebuilds every view, keeping the filters and what is left of the selection.
+    void refreshBottles(bool repopulateFilters);
+
+public slots:
+    void activBoutelement(const QSet<quint64> &ids);
+    void deactivBoutelement(const QSet<quint64> &ids);
+    void detect_tag(const QString &serial);
+
+    void pb_majcave_slot();
+    void pb_renamecave_slot();
+    void pb_deletecave_slot();
+    void pb_onlinecellar_slot();
+
+signals:
+    void refresh_cave_name(const QString &name);
+    void refresh_caves_info();
+    void caveDeleted(quint64 caveId);
+    void detectedButNotForMe(const QString &serial);
+    void synchronize();
+    void addBottleToStoreRequest(const QSet<quint64> &ids);
+    void addToOrderRetrait(quint64 id);
+    void refreshBoutelementDisable();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    // cavewidget.cpp: the frame
+    Cave &cave() const;
+    static CellarStorage storage();
+    bool isCellarmanCellar() const { return cellarmanOfCave.value(caveId) != 0; }
+    void setCurrentPage(Page newPage);
+    /// With 0 the box stays until closeMessage(); for a wait, prefer a WaitBox on `message`.
+    void showMessage(const QPixmap &icon, const QString &text, int msecs);
+    void closeMessage();
+    /// Shows the portal's message, if there is one, and says whether there was.
+    bool reportFailure(const PortalFailure &failure);
+    void connectViews();
+    void createShortcuts();
+    void action_search_slot();
+
+    const quint64 caveId;
+    const QHash<quint64, quint64> cellarmanOfCave;
+    std::unique_ptr<Ui::CaveWidget> ui;
+    NoticeBox message;
+    Page page = ViewPage;
+    bool ctrlHeld = false;
+
+    // cavewidget_display.cpp: loading, views, filters and folding
+    void loadCave();
+    void applyFilters();
+    void applyFiltersQuiet();
+    void setViewMode(FilterBar::ViewMode mode);
+    void restoreViewSettings();
+    void cb_mode_aff_slot();
+    void resizeTiles(int newWidth, int newHeight);
+    void tb_aff_icon_big_slot();
+    void tb_aff_icon_small_slot();
+    void refreshPbAllSlot();
+    void pushButtonAllVisibleSlot();
+    /// Leaves open only the groups of the selected bottles, and scrolls to the first of them.
+    void collapseWidgetNotSelect();
+    void caveBottleModifiedSlot(quint64 id);
+    void caveBottleDeletedSlot(const Cave::IdSet &ids);
+
+    /// Matches the bottles that are hidden.
+    BottleFilterOr exclusionFilter;
+    int tileWidth = 80;
+    int tileHeight = 50;
+
+    // cavewidget_selection.cpp
+    /// The smallest selected id, or 0.
+    quint64 firstSelectedId() const;
+    /// Replaces the selection and brings the views, the recap and the sheet in line.
+    void setSelection(const Cave::IdSet &ids, quint64 revealedId = 0);
+    /// Brings the views and the recap in line with `selection`, scrolling to the given bottle or else to the first.
+    void refreshSelection(quint64 revealedId = 0);
+    void drawSelection();
+    void thumbLeftClickedSlot(boutelement *tile, Qt::KeyboardModifiers modifiers);
+    void thumbAdd(const Cave::IdSet &ids);
+    void treeWidgetCaveSelectionChangedSlot();
+    void action_selectall_slot();
+    void action_deselect_slot();
+    void action_searchescape_slot();
+
+    Cave::IdSet selection;
+
+    // cavewidget_storage.cpp: the storage elements and the cellar as a whole
+    /// Answers the buttons of a storage tree, or of a dialog that forwards them.
+    template <typename Tree>
+    void connectStorageRequests(Tree *tree)
+    {
+        connect(tree, &Tree::addChild, this, &CaveWidget::addStorageChild);
+        connect(tree, &Tree::delChild, this, &CaveWidget::delStorageChild);
+        connect(tree, &Tree::editChild, this, &CaveWidget::editStorageChild);
+    }
+    void addStorageChild(quint64 parentId, StorageWidget *tree);
+    void editStorageChild(quint64 id, const QString &name, StorageWidget *tree);
+    void delStorageChild(quint64 id, StorageWidget *tree);
+    void updateStorageElement(quint64 id, const QString &name);
+    void deleteStorageElement(quint64 id);
+    void reloadStorageTrees(StorageWidget *tree, quint64 currentId);
+    void updateCellar(const QVariantHash &values);
+
+    // cavewidget_entry.cpp: adding bottles and linking tags
+    /// Fills the add page and the association page, and sets `storageWid`.
+    void setupEntryPages();
+    void pb_addbout_slot();
+    void refreshAssociationTile(quint64 id);
+
+    StorageWidget *storageWid = nullptr;
+
+    // cavewidget_sheet.cpp: the bottle sheet and the actions on bottles
+    void setupBottleSheet();
+    void fillBottleSheet(const Cave::IdSet &ids);
+    void boutelementMenu_slot(boutelement *tile);
+    void rightClickTw_cave(quint64 id);
+    void supprimerAction_bout_slot();
+    void appreciationWineShow(quint64 vinId, uint millesime);
+    void pb_addpicture_slot(quint64 vinId, uint millesime);
+
+    // cavewidget_recap.cpp: the recap, the cellar menu and printing
+    void setupRecap();
+    void refreshRecap();
+    void printCellar();
+};

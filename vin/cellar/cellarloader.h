@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bottle.h"
+
+#include <QSqlDatabase>
+
+#include <deque>
+#include <functional>
+
+/// Reads the bottles of a cellar, with their tasting notes and storage paths. A bottle that left under an order that
+/// was not cancelled is no longer part of it. `progress` is called a few times a second. Throws SqlException.
+std::deque<Bottle> readCellarBottles(const QSqlDatabase &database, quint64 caveId,
+                                     const std::function<void()> &progress = {});

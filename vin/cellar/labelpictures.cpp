@@ -1,0 +1,136 @@
+#include "labelpictures.h"
+
+#include "application.h"
+#include "logger.h"
+#include "paths.h"
+#include "remotedata.h"
+
+#include <QEventLoop>
+#include <QSaveFile>
+
+namespace {
+
+constexpr size_t simultaneousDownloads = 4;
+constexpr int quitRetryMs = 10;
+
+QString pathOf(LabelKey key)
+{
+    return labelPixmapPath(key.first, key.second);
+}
+
+void reportDownloadError(const QString &reason)
+{
+    qCritical("Error while retrieving remote image: %s", qPrintable(reason));
+}
+
+} // namespace
+
+HttpPixmapThread::~HttpPixmapThread()
+{
+    requestInterruption();
+    // A thread that is only just starting misses the first quit().
+    do
+        quit();
+    while (!wait(quitRetryMs));
+}
+
+void HttpPixmapThread::run()
+{
+    RemoteData *portal = Application::instance()->remoteData();
+    const QByteArray picture = portal->getEtiquette(m_key.first, m_key.second);
+    if (isInterruptionRequested())
+        return;
+    if (portal->hasError()) {
+        reportDownloadError(portal->errorMessage());
+        return;
+    }
+    if (QImage::fromData(picture).isNull())
+        return;
+
+    QSaveFile file(pathOf(m_key));
+    if (!file.open(QIODevice::WriteOnly) || file.write(picture) != picture.size() || !file.commit())
+        reportDownloadError(file.errorString());
+}
+
+std::shared_ptr<LabelPictures> LabelPictures::shared()
+{
+    static std::weak_ptr<LabelPictures> current;
+    std::shared_ptr<LabelPictures> store = current.lock();
+    if (!store)
+        current = store = std::make_shared<LabelPictures>();
+    return store;
+}
+
+QImage LabelPictures::cached(LabelKey key)
+{
+    const QString path = pathOf(key);
+    if (key.first == 0 || !QFile::exists(path))
+        return {};
+
+    QImage picture(path);
+    if (picture.isNull()) {
+        LogSite(__FILE__, __LINE__, defaultLogger()).error("HttpPixmap: The pixmap `%s`is invalid", qPrintable(path));
+        QFile::remove(path);
+    }
+    return picture;
+}
+
+void LabelPictures::request(LabelKey key, QObject *asker)
+{
+    if (key.first == 0)
+        return;
+    m_queue.append({key, asker});
+    startDownloads();
+}
+
+void LabelPictures::fetchAndWait(const QList<LabelKey> &keys)
+{
+    QList<LabelKey> missing = keys;
+    missing.removeIf([](LabelKey key) { return QFile::exists(pathOf(key)); });
+    if (missing.isEmpty() || !Application::instance()->remoteData()->isAlive())
+        return;
+
+    QEventLoop loop;
+    connect(this, &LabelPictures::idle, &loop, &QEventLoop::quit);
+    for (const LabelKey &key : std::as_const(missing))
+        request(key, &loop);
+    if (!m_downloads.empty())
+        loop.exec();
+}
+
+PortalFailure LabelPictures::upload(LabelKey key, const QByteArray &jpeg)
+{
+    RemoteData *portal = Application::instance()->remoteData();
+    PortalFailure failure = failureOfReply(portal->setVinPicture(static_cast<uint>(key.first), key.second, jpeg));
+    if (!failure) {
+        QFile::remove(pathOf(key));
+        m_failed.remove(key);
+        emit changed(key);
+    }
+    return failure;
+}
+
+void LabelPictures::startDownloads()
+{
+    while (m_downloads.size() < simultaneousDownloads && !m_queue.isEmpty()) {
+        const auto [wanted, asker] = m_queue.takeFirst();
+        if (!asker || m_failed.contains(wanted) || m_downloads.contains(wanted) || QFile::exists(pathOf(wanted)))
+            continue;
+        const auto &thread = m_downloads[wanted] = std::make_unique<HttpPixmapThread>(wanted);
+        connect(thread.get(), &QThread::finished, this, [this, key = wanted] { finishDownload(key); });
+        thread->start();
+    }
+}
+
+void LabelPictures::finishDownload(LabelKey key)
+{
+    m_downloads.erase(key);
+    if (QFile::exists(pathOf(key)))
+        emit changed(key);
+    else
+        m_failed.insert(key);
+
+    startDownloads();
+    if (m_downloads.empty())
+        emit idle();
+}

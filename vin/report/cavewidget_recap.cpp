@@ -1,0 +1,7 @@
+#include "cavewidget.h"
+
+void CaveWidget::setupRecap() {}
+
+void CaveWidget::refreshRecap() {}
+
+void CaveWidget::printCellar() {}

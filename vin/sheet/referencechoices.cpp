@@ -1,0 +1,56 @@
+#include "referencechoices.h"
+
+#include "application.h"
+#include "checkedsql.h"
+#include "exceptions.h"
+#include "remotedata.h"
+
+namespace {
+
+RemoteData::Rows portalRows(RemoteData &portal, const QString &table, const QStringList &columns)
+{
+    QStringList fields;
+    for (const QString &column : columns)
+        fields.append(table + u'.' + column);
+    RemoteData::Rows rows = portal.getFieldsFromTable(table, fields, {}, {columns.first() + " ASC"}, false, true);
+    // A reply from the cache leaves an earlier error in place.
+    if (rows.isEmpty() && portal.hasError())
+        throw GenericException(__FILE__, __LINE__, portal.errorMessage());
+    return rows;
+}
+
+RemoteData::Rows localRows(const QString &table, const QStringList &columns)
+{
+    const QString statement = "SELECT %1 FROM Bouteille WHERE %2_id != 0 GROUP BY %2_id ORDER BY %2_name";
+    QSqlQuery query = runSql(Application::instance()->database(), statement.arg(columns.join(", "), table));
+    RemoteData::Rows rows;
+    while (query.next()) {
+        QStringList &row = rows.emplace_back();
+        for (const QString &column : columns)
+            row.append(query.value(column).toString());
+    }
+    return rows;
+}
+
+/// The columns are the name, the id and, if there is one, the colour code.
+ReferenceChoices readChoices(const QString &table, const QStringList &columns)
+{
+    RemoteData &portal = *Application::instance()->remoteData();
+    ReferenceChoices result;
+    result.fromPortal = portal.isAlive();
+    for (const QStringList &row : result.fromPortal ? portalRows(portal, table, columns) : localRows(table, columns))
+        result.choices.append({row.value(0), row.value(1).toULongLong(), row.value(2)});
+    return result;
+}
+
+} // namespace
+
+ReferenceChoices ReferenceChoices::capacities()
+{
+    return readChoices("Contenance", {"Contenance_name", "Contenance_id"});
+}
+
+ReferenceChoices ReferenceChoices::colours()
+{
+    return readChoices("Couleur", {"Couleur_name", "Couleur_id", "Couleur_rvb"});
+}
