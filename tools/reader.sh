@@ -5,7 +5,6 @@
 with_simulated_reader() (
     folder=$HOME/.tavernol/simulated-reader
     config=$HOME/.tavernol/tavernol.conf
-    build release tavernol-reader
     mkdir -p "$folder"
     [ -s "$folder/key" ] || (umask 077 && od -An -N32 -tx1 /dev/urandom | tr -d ' \n' >"$folder/key")
 

@@ -51,12 +51,15 @@ private slots:
 
     void listsAndTrees()
     {
-        QVERIFY(remote.getFieldsFromTable("Contenance", {"Contenance.Contenance_name", "Contenance.Contenance_id"}, {},
-                                          {"Contenance_name ASC"})
+        QVERIFY(remote
+                    .getFieldsFromTable("Contenance", {"Contenance.Contenance_name", "Contenance.Contenance_id"}, {},
+                                        {"Contenance_name ASC"})
                     .contains(QStringList{"Bouteille (75 cl)", "1"}));
-        QVERIFY(remote.getFieldsFromTable("Couleur", {"Couleur_name", "Couleur_rvb"}).contains(QStringList{"Rosé", "F7BF95"}));
-        QCOMPARE(remote.getFieldsFromTable("Provenance", {"Provenance.Provenance_name", "Provenance.Provenance_ref"}, {},
-                                           {}, true)
+        QVERIFY(remote.getFieldsFromTable("Couleur", {"Couleur_name", "Couleur_rvb"})
+                    .contains(QStringList{"Rosé", "F7BF95"}));
+        QCOMPARE(remote
+                     .getFieldsFromTable("Provenance", {"Provenance.Provenance_name", "Provenance.Provenance_ref"}, {},
+                                         {}, true)
                      .value(0),
                  (QStringList{"France", "NULL"}));
         QCOMPARE(remote.getFieldsFromTable(
@@ -83,14 +86,16 @@ private slots:
         const quint64 neighbour = add("Producteur", {{"Company_name", "Vignobles Lefort"}, {"Country_id", 1}});
         add("Producteur", {{"Company_name", "Cave du Nord"}, {"Country_id", 1}});
 
-        QCOMPARE(remote.getFieldsFromTable("Producteur INNER JOIN Company ON Producteur.Company_id = Company.Company_id "
-                                           "INNER JOIN Country ON Company.Country_id = Country.Country_id ",
-                                           {"Company.Company_name ", "Company.Company_fax ", "Country.Country_sDesc "},
-                                           {QString("Producteur_id=%1").arg(id)}),
-                 (RemoteData::Rows{{"Vignobles Lefèvre", "NULL", "FR"}}));
+        QCOMPARE(
+            remote.getFieldsFromTable("Producteur INNER JOIN Company ON Producteur.Company_id = Company.Company_id "
+                                      "INNER JOIN Country ON Company.Country_id = Country.Country_id ",
+                                      {"Company.Company_name ", "Company.Company_fax ", "Country.Country_sDesc "},
+                                      {QString("Producteur_id=%1").arg(id)}),
+            (RemoteData::Rows{{"Vignobles Lefèvre", "NULL", "FR"}}));
 
-        const RemoteData::Rows similar = remote.getSameRecords("Producteur", {"Company_name", "Company_phone", "Company_zip"},
-                                                               {"VIGNOBLES LEFEVRE", "0380112233", ""}, {"8", "5", "1"});
+        const RemoteData::Rows similar =
+            remote.getSameRecords("Producteur", {"Company_name", "Company_phone", "Company_zip"},
+                                  {"VIGNOBLES LEFEVRE", "0380112233", ""}, {"8", "5", "1"});
         QCOMPARE(similar.size(), 2);
         QCOMPARE(similar[0], (QStringList{QString::number(id), "100"}));
         QCOMPARE(similar[1][0].toULongLong(), neighbour);
@@ -142,7 +147,8 @@ private slots:
     {
         const quint64 estate = add("DomaineChateau", {{"DomaineChateau_name", "Clos des Essais"}});
         const quint64 unsentSupplier = 987;
-        QList<quint64> keys{0, idOf("Couleur", "Rouge"), 0, 0, estate, idOf("Appellation", "Pomerol"), unsentSupplier, 3, 4, 9};
+        QList<quint64> keys{
+            0, idOf("Couleur", "Rouge"), 0, 0, estate, idOf("Appellation", "Pomerol"), unsentSupplier, 3, 4, 9};
         const auto [count, wine] = remote.getVin(keys);
         QCOMPARE(count, 1U);
         QCOMPARE(wine["DomaineChateau_name"], "Clos des Essais");
@@ -181,7 +187,8 @@ private slots:
     {
         const QStringList version = remote.getLastVersion(portalArchitecture, TAVERNOL_VERSION);
         QCOMPARE(version.value(0), TAVERNOL_VERSION);
-        for (const QString &link : {remote.getLinkHome(), remote.getLinkFAQ(), remote.getLinkVin(1, 2015), version.value(1)})
+        for (const QString &link :
+             {remote.getLinkHome(), remote.getLinkFAQ(), remote.getLinkVin(1, 2015), version.value(1)})
             QVERIFY2(download(link).contains("add-user"), qPrintable(link));
     }
 
@@ -198,10 +205,11 @@ private slots:
         QVERIFY(!remote.hasError());
         QVERIFY(postIts.isEmpty() && news.isEmpty() && running.isEmpty());
 
-        writeFile(portal.dataDirectory() + "/dashboard.json",
-                  "{\"postIts\": [\"Été[na]\"], \"terms\": \"http://localhost/terms\", \"events\": [{\"title\": \"Salon\"}],"
-                  " \"news\": [{\"date\": \"2020-01-02\", \"text\": \"N\"}], \"comments\": [{\"rating\": 7}],"
-                  " \"sales\": [{\"begin\": \"2020-01-01 10:00:00\", \"end\": \"2999-01-01 10:00:00\", \"price\": 9.5}]}");
+        writeFile(
+            portal.dataDirectory() + "/dashboard.json",
+            "{\"postIts\": [\"Été[na]\"], \"terms\": \"http://localhost/terms\", \"events\": [{\"title\": \"Salon\"}],"
+            " \"news\": [{\"date\": \"2020-01-02\", \"text\": \"N\"}], \"comments\": [{\"rating\": 7}],"
+            " \"sales\": [{\"begin\": \"2020-01-01 10:00:00\", \"end\": \"2999-01-01 10:00:00\", \"price\": 9.5}]}");
         remote.getDashBoard(postIts, events, news, running, incoming, comments, terms);
         QCOMPARE(remote.errorMessage(), "");
         QCOMPARE(postIts, QStringList{"Été[ na]"});
