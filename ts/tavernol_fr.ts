@@ -72,6 +72,237 @@
     </message>
 </context>
 <context>
+    <name>BottleEntryPage</name>
+    <message>
+        <source>Quick Search</source>
+        <translation>Recherche rapide</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;font-size:20pt; font-weight:600; color:#003000&quot;&gt;Add bottles&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;You intend to add element to your cellar.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;To do so, you just have to enter information related to this bottle.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;As you are entering information along, you see a series of proposals. If no proposal fit, you can create one by using the “&lt;b style=&quot;color:#003000&quot;&gt;Add&lt;/b&gt;” button to the right of the field concerned.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Once you have filled at least one significant field, a “&lt;b style=&quot;color:#003000&quot;&gt;Quick Search&lt;/b&gt;” is performed. A list of existing wine appears. If you recognize yours, you just have to click on it in order to fill in the fields belonging to the “&lt;b style=&quot;color:#003000&quot;&gt;technical details of the wine&lt;/b&gt;” automatically.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;If you decide not to use the quick search, you can disable it by unchecking the rectangle to the left of it.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;You just have to click on the “&lt;b style=&quot;color:#003000&quot;&gt;Add&lt;/b&gt;” button at the bottom of this page so that the bottle is added to your cellar!&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;font-size:20pt; font-weight:600; color:#003000&quot;&gt;Ajouter des bouteilles&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Vous souhaitez ajouter des bouteilles à votre cave.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Pour cela, il vous suffit de saisir les informations qui les concernent.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Des propositions apparaissent au fil de la saisie. Si aucune ne convient, vous pouvez en créer une avec le bouton « &lt;b style=&quot;color:#003000&quot;&gt;Ajouter&lt;/b&gt; » situé à droite du champ concerné.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Dès qu&apos;un champ significatif est rempli, une « &lt;b style=&quot;color:#003000&quot;&gt;Recherche rapide&lt;/b&gt; » est lancée et une liste de vins apparaît. Si vous reconnaissez le vôtre, cliquez dessus pour remplir automatiquement la « &lt;b style=&quot;color:#003000&quot;&gt;fiche technique du vin&lt;/b&gt; ».&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Si vous ne souhaitez pas utiliser la recherche rapide, décochez la case située à sa gauche.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Il ne reste qu&apos;à cliquer sur le bouton « &lt;b style=&quot;color:#003000&quot;&gt;Ajouter&lt;/b&gt; » en bas de cette page pour que la bouteille rejoigne votre cave !&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Specifications of the wine</source>
+        <translation>Fiche technique du vin</translation>
+    </message>
+    <message>
+        <source>Appellation</source>
+        <translation>Appellation</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add an appellation</source>
+        <translation>Ajouter une appellation</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Cru</source>
+        <translation>Cru</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Producteur</translation>
+    </message>
+    <message>
+        <source>Add a producer</source>
+        <translation>Ajouter un producteur</translation>
+    </message>
+    <message>
+        <source>Denomination</source>
+        <translation>Dénomination</translation>
+    </message>
+    <message>
+        <source>Add a domain, chateau...</source>
+        <translation>Ajouter un domaine, un château...</translation>
+    </message>
+    <message>
+        <source>Locality</source>
+        <translation>Lieu-dit</translation>
+    </message>
+    <message>
+        <source>Add a locality</source>
+        <translation>Ajouter un lieu-dit</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Rangement</translation>
+    </message>
+    <message>
+        <source>Specifications of the bottles</source>
+        <translation>Fiche technique des bouteilles</translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation>Millésime</translation>
+    </message>
+    <message>
+        <source>Minimum period of keeping</source>
+        <translation>Garde minimale</translation>
+    </message>
+    <message>
+        <source>Maximum period of keeping</source>
+        <translation>Garde maximale</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Edit a provider</source>
+        <translation>Modifier un fournisseur</translation>
+    </message>
+    <message>
+        <source>Add a provider</source>
+        <translation>Ajouter un fournisseur</translation>
+    </message>
+    <message>
+        <source>barcode (EAN13)</source>
+        <translation>Code-barres (EAN13)</translation>
+    </message>
+    <message>
+        <source>Date in</source>
+        <translation>Date d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Price (per unity)</source>
+        <translation>Prix (à l&apos;unité)</translation>
+    </message>
+    <message>
+        <source>Number of bottles to be added to the cellar</source>
+        <translation>Nombre de bouteilles à ajouter à la cave</translation>
+    </message>
+    <message>
+        <source>Free comment</source>
+        <translation>Commentaire libre</translation>
+    </message>
+    <message>
+        <source>Back to the cellar</source>
+        <translation>Retour à la cave</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>WARNING, if you are not connected to the Internet, you only have access to the informations already in your possession.</source>
+        <translation>ATTENTION, sans connexion à Internet, vous n&apos;avez accès qu&apos;aux informations déjà en votre possession.</translation>
+    </message>
+    <message>
+        <source>Server disconnected</source>
+        <translation>Serveur déconnecté</translation>
+    </message>
+    <message>
+        <source>You can not add bottles when you are not connected to the server</source>
+        <translation>Vous ne pouvez pas ajouter de bouteilles sans être connecté au serveur</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>This kind of wine does not yet exists in your data</source>
+        <translation>Ce type de vin n&apos;existe pas encore dans vos données</translation>
+    </message>
+    <message>
+        <source>Please select a valid appellation</source>
+        <translation>Veuillez choisir une appellation valide</translation>
+    </message>
+    <message>
+        <source>Please select a vintage.</source>
+        <translation>Veuillez choisir un millésime.</translation>
+    </message>
+    <message>
+        <source>Please select a valid vintage, or do not edit any one</source>
+        <translation>Veuillez choisir un millésime valide, ou n&apos;en saisir aucun</translation>
+    </message>
+    <message>
+        <source>The minimum period of keeping must be zero or a positive integer lower than 500.</source>
+        <translation>La durée de garde minimale doit être un entier positif ou nul, inférieur à 500.</translation>
+    </message>
+    <message>
+        <source>The maximum period of keeping must be zero or a positive integer lower than 500.</source>
+        <translation>La durée de garde maximale doit être un entier positif ou nul, inférieur à 500.</translation>
+    </message>
+    <message>
+        <source>Error, the minimum period of keeping must be lower than (or equal to) the maximum period of keeping</source>
+        <translation>Erreur, la durée de garde minimale doit être inférieure (ou égale) à la durée de garde maximale</translation>
+    </message>
+    <message>
+        <source>Please select a valid format</source>
+        <translation>Veuillez choisir un format valide</translation>
+    </message>
+    <message>
+        <source>Please enter a valid price or do not enter any one.</source>
+        <translation>Veuillez saisir un prix valide, ou n&apos;en saisir aucun.</translation>
+    </message>
+    <message>
+        <source>Please select a valid quantity (between 1 and 100)</source>
+        <translation>Veuillez choisir une quantité valide (entre 1 et 100)</translation>
+    </message>
+    <message>
+        <source>The appellation does not exists, please add it.</source>
+        <translation>Cette appellation n&apos;existe pas, veuillez l&apos;ajouter.</translation>
+    </message>
+    <message>
+        <source>This producer does not exist, please add it.</source>
+        <translation>Ce producteur n&apos;existe pas, veuillez l&apos;ajouter.</translation>
+    </message>
+    <message>
+        <source>This denomination does not exists, please add it.</source>
+        <translation>Cette dénomination n&apos;existe pas, veuillez l&apos;ajouter.</translation>
+    </message>
+    <message>
+        <source>This locality does not exists. Please append it.</source>
+        <translation>Ce lieu-dit n&apos;existe pas. Veuillez l&apos;ajouter.</translation>
+    </message>
+    <message>
+        <source>This supplier does not exists. Please append it.</source>
+        <translation>Ce fournisseur n&apos;existe pas. Veuillez l&apos;ajouter.</translation>
+    </message>
+    <message>
+        <source>No provider selected</source>
+        <translation>Aucun fournisseur sélectionné</translation>
+    </message>
+    <message>
+        <source>You can edit only your providers</source>
+        <translation>Vous ne pouvez modifier que vos propres fournisseurs</translation>
+    </message>
+    <message>
+        <source>Quick Search (no matches)</source>
+        <translation>Recherche rapide (aucun résultat)</translation>
+    </message>
+    <message>
+        <source> Quick Search (one shown result)</source>
+        <translation> Recherche rapide (un résultat affiché)</translation>
+    </message>
+    <message>
+        <source> Quick Search (%1 shown results)</source>
+        <translation> Recherche rapide (%1 résultats affichés)</translation>
+    </message>
+    <message>
+        <source> Quick Search (%1 shown results out of %2 availables results)</source>
+        <translation> Recherche rapide (%1 résultats affichés sur %2 disponibles)</translation>
+    </message>
+</context>
+<context>
     <name>CSynchro</name>
     <message>
         <source>The synchronisation failed: %1</source>
@@ -355,6 +586,50 @@
         <source>The portal refused the request</source>
         <translation>Le portail a refusé la demande</translation>
     </message>
+    <message>
+        <source>You been disconnected from the server</source>
+        <translation>Vous avez été déconnecté du serveur</translation>
+    </message>
+    <message>
+        <source>Data preprocessing...</source>
+        <translation>Préparation des données...</translation>
+    </message>
+    <message>
+        <source>How many bottles do you want append?</source>
+        <translation>Combien de bouteilles voulez-vous ajouter ?</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>The tag is now available</source>
+        <translation>Le tag est de nouveau disponible</translation>
+    </message>
+    <message>
+        <source>The tags are now available</source>
+        <translation>Les tags sont de nouveau disponibles</translation>
+    </message>
+    <message>
+        <source>Invalid tag</source>
+        <translation>Tag non valide</translation>
+    </message>
+    <message>
+        <source>Unknown tag</source>
+        <translation>Tag inconnu</translation>
+    </message>
+    <message>
+        <source>Tag identified but your bottle is hidden because of filters</source>
+        <translation>Tag identifié, mais votre bouteille est masquée par les filtres</translation>
+    </message>
+    <message>
+        <source>Tag identified</source>
+        <translation>Tag identifié</translation>
+    </message>
+    <message>
+        <source>Get a pack (RFID reader + tags)</source>
+        <translation>Obtenir un pack (lecteur RFID + tags)</translation>
+    </message>
 </context>
 <context>
     <name>CellarTreeWidget</name>
@@ -588,6 +863,35 @@
     <message>
         <source>The local database cannot be opened: %1</source>
         <translation>La base locale ne peut pas être ouverte : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TagLinkPage</name>
+    <message>
+        <source>&lt;p style=&quot;font-size:20pt; font-weight:600; color:#003000&quot;&gt;Bottle / tag association&lt;/p&gt;&lt;p&gt;Now, You can &lt;b style=&quot;color:#003000&quot;&gt;associate&lt;/b&gt; your bottles and your tags.&lt;/p&gt;&lt;p&gt;To do so, you just have to plug the tag reader to your computer, if it is not already the case.&lt;/p&gt;&lt;p&gt;It just remains you to present the tags to your tag reader.&lt;/p&gt;&lt;p&gt;Tavernol check whether the tags you present are not already assigned to another of your bottles.&lt;/p&gt;&lt;p&gt;When you have finished presenting all the tags, do not forget to attach them to your bottles before storing in your cellar.&lt;/p&gt;&lt;p&gt;It just remains for you to click the “&lt;i&gt;&lt;b style=&quot;color:#003000&quot;&gt;Back to the cellar&lt;/b&gt;&lt;/i&gt;” button!&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;font-size:20pt; font-weight:600; color:#003000&quot;&gt;Association bouteille / tag&lt;/p&gt;&lt;p&gt;Vous pouvez maintenant &lt;b style=&quot;color:#003000&quot;&gt;associer&lt;/b&gt; vos bouteilles et vos tags.&lt;/p&gt;&lt;p&gt;Pour cela, branchez le lecteur de tags sur votre ordinateur, si ce n&apos;est pas déjà fait.&lt;/p&gt;&lt;p&gt;Il vous reste à présenter les tags au lecteur.&lt;/p&gt;&lt;p&gt;Tavernol vérifie que les tags présentés ne sont pas déjà attribués à une autre de vos bouteilles.&lt;/p&gt;&lt;p&gt;Une fois tous les tags présentés, n&apos;oubliez pas de les fixer sur vos bouteilles avant de les ranger dans votre cave.&lt;/p&gt;&lt;p&gt;Il ne vous reste plus qu&apos;à cliquer sur le bouton « &lt;i&gt;&lt;b style=&quot;color:#003000&quot;&gt;Retour à la cave&lt;/b&gt;&lt;/i&gt; » !&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Back to the cellar</source>
+        <translation>Retour à la cave</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>WARNING, this tag is already used in your cellar. Please choose another one.</source>
+        <translation>ATTENTION, ce tag est déjà utilisé dans votre cave. Veuillez en choisir un autre.</translation>
+    </message>
+    <message>
+        <source>This tag is already used in your cellar.
+Please choose another one.</source>
+        <translation>Ce tag est déjà utilisé dans votre cave.
+Veuillez en choisir un autre.</translation>
+    </message>
+    <message>
+        <source>The tag have been associated to the bottle</source>
+        <translation>Le tag a été associé à la bouteille</translation>
     </message>
 </context>
 <context>

@@ -10,8 +10,10 @@
 
 #include <memory>
 
+class BottleEntryPage;
 class boutelement;
 class StorageWidget;
+class TagLinkPage;
 
 namespace Ui {
 class CaveWidget;
@@ -48,6 +50,12 @@ public slots:
     void activBoutelement(const QSet<quint64> &ids);
     void deactivBoutelement(const QSet<quint64> &ids);
     void detect_tag(const QString &serial);
+
+    void pb_addbout_slot();
+    void dupliquerAction_bout_slot();
+    void associer_fiche_bout_slot();
+    void dissocier_fiche_bout_slot();
+    void associerdissocier_fiche_bout_slot();
 
     void pb_majcave_slot();
     void pb_renamecave_slot();
@@ -150,9 +158,17 @@ private:
     // cavewidget_entry.cpp: adding bottles and linking tags
     /// Fills the add page and the association page, and sets `storageWid`.
     void setupEntryPages();
-    void pb_addbout_slot();
+    void pb_cancelbout_slot();
+    void addEnteredBottles(uint count, const Bottle &bottle);
+    void insertBottles(uint count, const Bottle &bottle);
+    void showInsertedBottles();
+    void showAssociationPage(const std::vector<Bottle> &bottles);
     void refreshAssociationTile(quint64 id);
+    void pb_retourbout_slot();
+    void selectByTag(const QString &serial);
 
+    BottleEntryPage *entryPage = nullptr;
+    TagLinkPage *tagPage = nullptr;
     StorageWidget *storageWid = nullptr;
 
     // cavewidget_sheet.cpp: the bottle sheet and the actions on bottles

@@ -1,0 +1,345 @@
+#include "application.h"
+#include "boutelement.h"
+#include "cartethread.h"
+#include "cavewidget.h"
+#include "checkedsql.h"
+#include "databasefixture.h"
+#include "portalfixture.h"
+#include "quicksearchlineedit.h"
+#include "readerfixture.h"
+#include "referenceinput.h"
+#include "testing.h"
+#include "winewidget.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QSpinBox>
+
+/// Adding bottles and linking their tags, with the real portal and the simulated reader.
+class AddBottlesTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PortalFixture> m_portal;
+    std::unique_ptr<ReaderFixture> m_reader;
+    std::unique_ptr<DatabaseFixture> m_db;
+    std::unique_ptr<CaveWidget> m_owner;
+    CaveWidget *m_tab = nullptr;
+    TestCellar m_cellar;
+    TestCellar m_otherCellar;
+
+    void openTab()
+    {
+        m_owner = std::make_unique<CaveWidget>(m_cellar.id, 7, QHash<quint64, quint64>());
+        m_tab = m_owner.get();
+        m_tab->resize(1200, 760);
+        m_tab->show();
+        connect(&readerThread, &CarteThread::detected, m_tab, [this](const QString &serial, int res) {
+            if (res == 0)
+                m_tab->detect_tag(serial);
+            else
+                readerThread.restart();
+        });
+        readerThread.restart();
+        dismissMessages();
+    }
+
+    void openAddPage()
+    {
+        dismissMessages();
+        m_tab->pb_addbout_slot();
+        QCOMPARE(m_tab->currentPage(), CaveWidget::AddBottlePage);
+    }
+
+    void press(const QString &button)
+    {
+        dismissMessages();
+        click(child(m_tab, button));
+    }
+
+    void enter(const QString &field, const QString &text)
+    {
+        if (auto *box = m_tab->findChild<QComboBox *>(field))
+            box->setEditText(text);
+        else
+            child<QLineEdit>(m_tab, field)->setText(text);
+    }
+
+    QString label(const QString &name) const { return child<QLabel>(m_tab, name)->text(); }
+    QString tagOf(quint64 bottle) const { return m_db->value("Bouteille", bottle, "Tag_sn").toString(); }
+
+    /// Fills the form for three bottles of the first wine that the search finds.
+    void describeWine(const QString &pattern)
+    {
+        openAddPage();
+        enter("quickSearchLineEdit", pattern);
+        press("pb_quickSearch");
+        click(m_tab->findChild<WineWidget *>());
+        enter("cb_millesime", "2019");
+        enter("le_nb_bout", "3");
+    }
+
+    /// Presents a tag and waits until the reader watches for the next one.
+    void present(quint64 serial, bool foreign = false)
+    {
+        dismissMessages();
+        shownMessages().clear();
+        if (foreign)
+            m_reader->presentForeign(serial);
+        else
+            m_reader->present(serial);
+        TRY_VERIFY(!shownMessages().isEmpty() && readerThread.isDetecting());
+    }
+
+    bool said(const QString &text) const
+    {
+        return QTest::qWaitFor([&text] { return shownMessages().contains(text); }, patienceMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_portal = std::make_unique<PortalFixture>();
+        m_portal->addUser("alice");
+        QVERIFY(Application::instance()->remoteData()->setUser(m_portal->profile("alice")));
+    }
+
+    void init()
+    {
+        m_reader = std::make_unique<ReaderFixture>();
+        m_db = std::make_unique<DatabaseFixture>();
+        m_cellar = m_db->addCellar("Home");
+        m_otherCellar = m_db->addCellar("Garage");
+        shownMessages().clear();
+    }
+
+    void cleanup()
+    {
+        m_owner.reset();
+        m_reader.reset();
+        m_portal->clearFaults();
+    }
+
+    void cleanupTestCase() { m_portal.reset(); }
+
+    void addsACatalogueWineAndLinksItsTags()
+    {
+        openTab();
+        enter("lineEditFilter", "hides everything");
+        describeWine("chenas");
+        QCOMPARE(child<QGroupBox>(m_tab, "gr_QuickSearch")->title(), " Quick Search (one shown result)");
+        enter("le_prix", "12,9");
+        QSignalSpy refreshed(m_tab, &CaveWidget::refresh_caves_info);
+        press("pb_add_valider_bouteille");
+
+        QCOMPARE(m_tab->currentPage(), CaveWidget::TagAssociationPage);
+        QCOMPARE(refreshed.size(), 1);
+        QCOMPARE(m_db->count("Bouteille",
+                             "Appellation_name = 'Chénas' AND Couleur_name = 'Rouge' AND Vin_millesime = 2019 "
+                             "AND Bouteille_prix = 12.9 AND Contenance_litre = 0.75 AND Bouteille_gardeMax = 6 "
+                             "AND Cru_id IS NULL AND Cru_name IS NULL AND Bouteille_EAN13 IS NULL AND syncState = 1"),
+                 3);
+        QVERIFY(child<QLineEdit>(m_tab, "lineEditFilter")->text().isEmpty());
+        QVERIFY(child(m_tab, "tb_filtre_vert")->isEnabled());
+
+        const QList<Bottle *> bottles = Application::instance()->cave(m_cellar.id).bottles();
+        quint64 serial = 0xE004010000000000;
+        for (const Bottle *bottle : bottles) {
+            QCOMPARE(m_tab->currentPage(), CaveWidget::TagAssociationPage);
+            present(++serial);
+            QCOMPARE(tagOf(bottle->getId()), QString::number(serial));
+            QCOMPARE(m_reader->record(serial).wine_id, bottle->getVinId());
+            QCOMPARE(m_reader->record(serial).user_id, Application::instance()->remoteData()->user().id);
+        }
+        QCOMPARE(m_tab->currentPage(), CaveWidget::ViewPage);
+        QCOMPARE(m_tab->selectedBottleIds().size(), 3);
+    }
+
+    void refusesUnsoundForms()
+    {
+        const QString vintage = "Please select a valid vintage, or do not edit any one";
+        const QString price = "Please enter a valid price or do not enter any one.";
+        const QString quantity = "Please select a valid quantity (between 1 and 100)";
+        const struct
+        {
+            QString field, text, refusal;
+        } cases[] = {
+            {"appellationLineEdit", "Nowhere", "Please select a valid appellation"},
+            {"cb_millesime", " ", "Please select a vintage."},
+            {"cb_millesime", "12", vintage},
+            {"cb_millesime", QString::number(QDate::currentDate().year() + 6), vintage},
+            {"cb_gardemin", "-1", "The minimum period of keeping must be zero or a positive integer lower than 500."},
+            {"cb_gardemax", "500", "The maximum period of keeping must be zero or a positive integer lower than 500."},
+            {"cb_gardemax", "",
+             "Error, the minimum period of keeping must be lower than (or equal to) the maximum period of keeping"},
+            {"cb_contenance", "Bucket", "Please select a valid format"},
+            {"le_prix", "nan", price},
+            {"le_prix", "1e300", price},
+            {"le_nb_bout", "0", quantity},
+            {"le_nb_bout", "101", quantity},
+        };
+        openTab();
+        for (const auto &[field, text, refusal] : cases) {
+            describeWine("chenas");
+            child<QComboBox>(m_tab, "cb_millesime")->setCurrentIndex(0);
+            enter(field, text);
+            press("pb_add_valider_bouteille");
+            QCOMPARE(label("l_error_add_bouteille"), refusal);
+            QVERIFY(child(m_tab, "pb_add_valider_bouteille")->isEnabled());
+        }
+        QCOMPARE(m_db->count("Bouteille"), 0);
+    }
+
+    void failuresLeaveTheFormUsable()
+    {
+        openTab();
+        describeWine("chenas");
+        m_portal->inject("getVin", Fault::error("Not today"));
+        press("pb_add_valider_bouteille");
+        QCOMPARE(label("l_error_add_bouteille"), "Not today");
+
+        m_portal->inject("getVin", Fault::answer("0"));
+        press("pb_add_valider_bouteille");
+        QCOMPARE(label("l_error_add_bouteille"), "This kind of wine does not yet exists in your data");
+
+        m_portal->stop();
+        QString warning;
+        onNextMessageBox(&warning);
+        press("pb_add_valider_bouteille");
+        m_portal->start();
+        QCOMPARE(warning, "You can not add bottles when you are not connected to the server");
+
+        runSql(m_db->database(),
+               "CREATE TRIGGER full BEFORE INSERT ON Bouteille WHEN (SELECT COUNT(*) FROM Bouteille) = 2 "
+               "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        onNextMessageBox(&warning);
+        press("pb_add_valider_bouteille");
+        QCOMPARE(m_db->count("Bouteille"), 0);
+        QVERIFY(child(m_tab, "sawc")->findChildren<boutelement *>().isEmpty());
+        QVERIFY2(warning.contains("SQL failure"), qPrintable(warning));
+        QVERIFY(!QApplication::activeModalWidget());
+
+        runSql(m_db->database(), "DROP TRIGGER full");
+        press("pb_add_valider_bouteille");
+        QCOMPARE(m_db->count("Bouteille"), 3);
+    }
+
+    void entersAWineFromNothing()
+    {
+        const auto create = [this](const QString &field, const QString &button, const QString &name) {
+            if (!name.isEmpty())
+                enter(field, name);
+            validateNextReferenceDialog();
+            press(button);
+        };
+        openTab();
+        openAddPage();
+        auto *appellation = child<QuickSearchLineEdit>(m_tab, "appellationLineEdit");
+        QTest::keyClicks(appellation, "Zwyx Hills\r");
+        QVERIFY(said("The appellation does not exists, please add it."));
+
+        create("appellationLineEdit", "tb_add_appellation", {});
+        create("denominationLineEdit", "tb_add_domainechateau", "Qwop Estate");
+        create("producteurLineEdit", "tb_add_prod", "Kjyv Brothers");
+        create("cb_lieudit", "tb_add_lieudit", "Xhuz Slope");
+        create("cb_fournisseur", "tb_add_four", "Corner shop");
+        onNextDialog([](QDialog *dialog) {
+            child<QLineEdit>(dialog, "le_ville")->setText("Lyon");
+            click(child(dialog, "pb_ok"));
+        });
+        press("tb_mod_four");
+        QCOMPARE(child<QComboBox>(m_tab, "cb_fournisseur")->currentText(), "Corner shop - Lyon");
+
+        enter("cb_couleur", "no such colour");
+        enter("cb_millesime", "Unknown");
+        enter("le_nb_bout", "1");
+        press("pb_add_valider_bouteille");
+        QCOMPARE(m_db->count("Bouteille", "Appellation_name = 'Zwyx Hills' AND DomaineChateau_name = 'Qwop Estate' AND "
+                                          "Company_name = 'Kjyv Brothers' AND LieuDit_name = 'Xhuz Slope' AND "
+                                          "Fournisseur_id = 1 AND Couleur_id IS NULL AND Vin_millesime = 0"),
+                 1);
+
+        openAddPage();
+        QVERIFY(child<QComboBox>(m_tab, "cb_lieudit")->findText("Xhuz Slope") >= 0);
+    }
+
+    void duplicatesABottle()
+    {
+        const QVariantHash kept = {{"Bouteille_EAN13", "3760001"}, {"Cepage_list", "1@@@Merlot"},
+                                   {"Country_desc", "France"},     {"LieuDit_superficie", 4},
+                                   {"Provenance_id", 8},           {"Provenance_ref", 2},
+                                   {"Bouteille_prix", 19.9}};
+        QVariantHash values = {{"Tag_sn", "55"}, {"Bouteille_comment", "A gift"}};
+        values.insert(kept);
+        const quint64 source = m_db->addBottle(m_db->addStorage(m_cellar.rootId, "Rack"), values);
+        openTab();
+        present(55);
+        onNextDialog([](QDialog *dialog) { click(child(dialog, "pb_ok")); });
+        dismissMessages();
+        m_tab->dupliquerAction_bout_slot();
+
+        QCOMPARE(m_tab->currentPage(), CaveWidget::TagAssociationPage);
+        for (const auto &[column, value] : kept.asKeyValueRange())
+            QCOMPARE(m_db->value("Bouteille", source + 1, column), value);
+        QCOMPARE(m_db->count("Bouteille",
+                             QString("Tag_sn IS NULL AND Bouteille_comment IS NULL AND ElementDeRangement_id = %1")
+                                 .arg(m_cellar.rootId)),
+                 1);
+    }
+
+    void refusedTagsChangeNoRow()
+    {
+        const quint64 bottle = m_db->addBottle(m_cellar.rootId, {{"Tag_sn", "1"}});
+        m_db->addBottle(m_otherCellar.rootId, {{"Tag_sn", "2"}});
+        const quint64 drunk =
+            m_db->addBottle(m_otherCellar.rootId, {{"Tag_sn", "3"}, {"Bouteille_dSortie", "2024-01-01 12:00:00"}});
+        openTab();
+        present(1);
+        m_tab->associerdissocier_fiche_bout_slot();
+        QVERIFY(said("The tag is now available"));
+        QCOMPARE(m_db->count("Bouteille", "Tag_sn IS NULL AND syncState = 2"), 1);
+        m_tab->associerdissocier_fiche_bout_slot();
+
+        present(2);
+        QVERIFY(said("This tag is already used in your cellar.\nPlease choose another one."));
+        present(666, true);
+        QVERIFY(said("Invalid tag"));
+        int number = 0;
+        for (const auto step :
+             {ReaderFixture::Step::ReadRecord, ReaderFixture::Step::WriteRecord, ReaderFixture::Step::WriteHeader}) {
+            m_reader->failAt(step);
+            present(3);
+            m_reader->heal();
+            QCOMPARE(label("l_error_association"), QString("Tag reading failure (%1)").arg(++number));
+            QCOMPARE(tagOf(bottle), "");
+            QCOMPARE(tagOf(drunk), "3");
+            QCOMPARE(m_reader->record(3).wine_id, 0);
+        }
+
+        present(3);
+        QCOMPARE(tagOf(bottle), "3");
+        QCOMPARE(tagOf(drunk), "");
+        QCOMPARE(m_db->value("Bouteille", drunk, "syncState"), 2);
+    }
+
+    void aPresentedTagFindsItsBottle()
+    {
+        const quint64 first = m_db->addBottle(m_cellar.rootId, {{"Tag_sn", "1"}});
+        m_db->addBottle(m_cellar.rootId, {{"Tag_sn", "2"}, {"Bouteille_dSortie", "2024-01-01 12:00:00"}});
+        m_db->addBottle(m_otherCellar.rootId, {{"Tag_sn", "3"}});
+        openTab();
+
+        present(1);
+        QVERIFY(said("Tag identified"));
+        present(2);
+        QVERIFY(said("Tag identified but your bottle is hidden because of filters"));
+        QCOMPARE(m_tab->selectedBottleIds(), Cave::IdSet{first});
+
+        present(3);
+        QVERIFY(said("Unknown tag"));
+        QVERIFY(m_tab->selectedBottleIds().isEmpty());
+    }
+};
+
+TAVERNOL_TEST(AddBottlesTest)
+#include "tst_addbottles.moc"
