@@ -110,7 +110,7 @@ private:
 
     std::unique_ptr<Ui::BottleEntryPage> m_ui;
     NoticeBox &m_notices;
-    QList<WineWidget *> wineTiles;
+    QList<WineWidget *> wineResults;
     QPropertyAnimation m_resultsHeight;
     int m_searchCount = 0;
     int m_choiceCount = 0;

@@ -46,17 +46,17 @@ void BottleEntryPage::createWineTiles()
     m_ui->scrollArea_wineSearch->setMaximumHeight(0);
     m_ui->gr_QuickSearch->setTitle(tr("Quick Search"));
 
-    if (wineTiles.isEmpty()) {
+    if (wineResults.isEmpty()) {
         auto *layout = new FlowLayout(m_ui->wineSearchResultWidget, 0);
-        while (wineTiles.size() < tileCount) {
+        while (wineResults.size() < tileCount) {
             auto *tile = new WineWidget(m_ui->wineSearchResultWidget);
             tile->setFixedSize(tileSize);
             layout->addWidget(tile);
             connect(tile, &WineWidget::leftClicked, this, [this, tile] { fillWineInformations(*tile); });
-            wineTiles.append(tile);
+            wineResults.append(tile);
         }
     }
-    for (WineWidget *tile : std::as_const(wineTiles))
+    for (WineWidget *tile : std::as_const(wineResults))
         tile->clear();
 }
 
@@ -112,11 +112,11 @@ void BottleEntryPage::showSearch(const std::function<RemoteData::WineSearchResul
 void BottleEntryPage::setWithResult(const RemoteData::WineSearchResult &result)
 {
     const auto &[total, wines] = result;
-    for (qsizetype i = 0; i < wineTiles.size(); ++i) {
+    for (qsizetype i = 0; i < wineResults.size(); ++i) {
         if (i < wines.size())
-            fillTile(*wineTiles[i], wines[i]);
+            fillTile(*wineResults[i], wines[i]);
         else
-            wineTiles[i]->clear();
+            wineResults[i]->clear();
     }
     animateResultsHeight(wines.isEmpty() ? 0 : wines.size() <= tilesInOneRow ? oneRowHeight : severalRowsHeight);
     m_ui->gr_QuickSearch->setTitle(resultTitle(total));
