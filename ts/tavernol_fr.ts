@@ -706,6 +706,20 @@
     </message>
 </context>
 <context>
+    <name>DashboardPanel</name>
+    <message>
+        <source>Unable to retrieve the dash board: %1</source>
+        <translation>Impossible de récupérer le tableau de bord : %1</translation>
+    </message>
+</context>
+<context>
+    <name>EventLine</name>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Du %1 au %2</translation>
+    </message>
+</context>
+<context>
     <name>HeaderWine</name>
     <message numerus="yes">
         <source>%n bottle(s)</source>
@@ -786,6 +800,25 @@
 (2 characters at least)</source>
         <translation>Veuillez saisir le nom
 (2 caractères au moins)</translation>
+    </message>
+</context>
+<context>
+    <name>SaleWidget</name>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Gratuit</translation>
+    </message>
+    <message>
+        <source>Access to the sale</source>
+        <translation>Accéder à la vente</translation>
+    </message>
+    <message>
+        <source>Term of use</source>
+        <translation>Conditions d&apos;utilisation</translation>
     </message>
 </context>
 <context>

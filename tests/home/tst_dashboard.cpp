@@ -408,6 +408,27 @@ private slots:
         QCOMPARE(shownText(part(comment, "labelComment")), "Good");
     }
 
+    void longTextsAreWrappedWhole()
+    {
+        const QString longText = QString("A note that goes on and on, so that it needs many lines. ").repeated(8);
+        QJsonObject dashboard = fullDashboard();
+        dashboard["postIts"] = QJsonArray{longText};
+        dashboard["news"] = QJsonArray{QJsonObject{{"date", "2027-01-15"}, {"text", longText}}};
+        dashboard["comments"] = QJsonArray{QJsonObject{{"title", longText}, {"comment", longText}, {"rating", 5}}};
+        publish(dashboard);
+
+        NewsPanel news;
+        news.resize(640, 400);
+        news.show();
+        news.panel->fetch();
+        news.resize(640, news.heightForWidth(640));
+        for (QLabel *label : news.findChildren<QLabel *>()) {
+            if (label->isVisible() && label->wordWrap())
+                QTRY_VERIFY2_WITH_TIMEOUT(label->height() >= label->heightForWidth(label->width()),
+                                          qPrintable(label->text()), patienceMs);
+        }
+    }
+
     void eventLinesAndComments()
     {
         const QDateTime from(QDate(2027, 3, 1), QTime());

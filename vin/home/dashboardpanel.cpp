@@ -56,7 +56,10 @@ QWidget *postItRow(const QString &line, QWidget *parent)
     text->setOpenExternalLinks(true);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignTop | Qt::AlignJustify);
-    text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QSizePolicy policy = text->sizePolicy(); // keeps the height for width of wrapped text
+    policy.setHorizontalPolicy(QSizePolicy::Expanding);
+    policy.setVerticalPolicy(QSizePolicy::Minimum); // a fixed height cuts long notes
+    text->setSizePolicy(policy);
     layout->addWidget(text);
     return row;
 }
