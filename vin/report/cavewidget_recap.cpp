@@ -58,6 +58,7 @@ void CaveWidget::rebuildCellarMenu(bool anyVisible)
         auto *button = new QPushButton(text, ui->w_menucaveelement);
         button->setFlat(true);
         ui->vl_gerer->addWidget(button);
+        button->show();
         connect(button, &QPushButton::clicked, this, slot);
     };
     if (ownCellar) {

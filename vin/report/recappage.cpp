@@ -59,6 +59,7 @@ QPushButton *RecapPage::addButton(QLayout *layout, const QString &text, const QS
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(button);
+    button->show();
     return button;
 }
 
