@@ -14,6 +14,7 @@
 #include "widgethelpers.h"
 
 #include <QDesktopServices>
+#include <QStyle>
 #include <QUrl>
 
 namespace {
@@ -56,6 +57,7 @@ void CaveWidget::rebuildCellarMenu(bool anyVisible)
     clearLayout(ui->vl_gerer);
     const auto add = [this](const QString &text, void (CaveWidget::*slot)()) {
         auto *button = new QPushButton(text, ui->w_menucaveelement);
+        button->setObjectName("mi_link");
         button->setFlat(true);
         ui->vl_gerer->addWidget(button);
         button->show();
@@ -75,7 +77,10 @@ void CaveWidget::rebuildCellarMenu(bool anyVisible)
     add(tr("Online cellar..."), &CaveWidget::pb_onlinecellar_slot);
 
     for (QPushButton *button : ui->w_menucaveelement->findChildren<QPushButton *>()) {
-        button->setObjectName("mi_link");
+        if (button->objectName() != "mi_link") {
+            button->setObjectName("mi_link");
+            button->style()->polish(button);
+        }
         button->setCursor(Qt::PointingHandCursor);
     }
 }

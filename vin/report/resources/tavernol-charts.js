@@ -180,7 +180,7 @@
         for (var index = 0; index < count; ++index) {
             element('line', {x1: x(index), y1: area.bottom, x2: x(index), y2: area.bottom + 4, stroke: '#333333'},
                     page.svg);
-            if (index % every === 0 || index === count - 1) {
+            if ((count - 1 - index) % every === 0) {
                 text(page.svg, x(index), area.bottom + 20, data.getValue(index, 0),
                      {'text-anchor': 'middle', 'font-size': 12, fill: '#444'});
             }
