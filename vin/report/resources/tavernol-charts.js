@@ -29,12 +29,19 @@
         return node;
     }
 
+    // Cuts a label to a length, keeping a count that ends it, such as " (12)".
     function shortened(label, length) {
         label = String(label);
-        return label.length > length ? label.substring(0, length - 1) + '\u2026' : label;
+        if (label.length <= length)
+            return label;
+        var count = / \(\d+\)$/.exec(label);
+        var tail = count && count[0].length < length - 4 ? count[0] : '';
+        return label.substring(0, length - tail.length - 1) + '\u2026' + tail;
     }
 
     function canvas(container, options) {
+        container.style.breakInside = 'avoid';
+        container.style.pageBreakInside = 'avoid';
         while (container.firstChild)
             container.removeChild(container.firstChild);
         var width = options.width || container.clientWidth || 1000;
