@@ -1,4 +1,5 @@
 #include "application.h"
+#include "cellarlistpage.h"
 #include "paths.h"
 #include "reportcellar.h"
 #include "testing.h"
@@ -237,6 +238,31 @@ private slots:
         QVERIFY(page.contains(R"(<td colspan="2" />)"));
         chablis = listRows(page).filter("Store from 2022").value(0);
         QVERIFY2(chablis.contains("<td><br />Store from 2022 to 2030</td>"), qPrintable(chablis));
+    }
+
+    void storePeriodFollowsTheKeepingYears_data()
+    {
+        QTest::addColumn<int>("vintage");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("window") << 2015 << 2 << 10 << "Store from 2017 to 2025";
+        QTest::newRow("no period") << 2015 << 0 << 0 << "";
+        QTest::newRow("no vintage") << 0 << 2 << 10 << "";
+        // Never "Store from 2020 to 2015".
+        QTest::newRow("minimum only") << 2015 << 5 << 0 << "To be kept at least 5 years since 2015";
+    }
+
+    void storePeriodFollowsTheKeepingYears()
+    {
+        QFETCH(int, vintage);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        Bottle bottle;
+        bottle.setMillesime(vintage);
+        bottle.setGardeMin(minimum);
+        bottle.setGardeMax(maximum);
+        QTEST(storePeriodText(bottle), "expected");
     }
 
     void bottleSheetPrintsItsDetails()
