@@ -630,6 +630,76 @@
         <source>Get a pack (RFID reader + tags)</source>
         <translation>Obtenir un pack (lecteur RFID + tags)</translation>
     </message>
+    <message>
+        <source>Add to the cellar...</source>
+        <translation>Ajouter à la cave...</translation>
+    </message>
+    <message>
+        <source>Rename the cellar</source>
+        <translation>Renommer la cave</translation>
+    </message>
+    <message>
+        <source>Print the cellar...</source>
+        <translation>Imprimer la cave...</translation>
+    </message>
+    <message>
+        <source>Print statistics...</source>
+        <translation>Imprimer les statistiques...</translation>
+    </message>
+    <message>
+        <source>Delete the cellar...</source>
+        <translation>Supprimer la cave...</translation>
+    </message>
+    <message>
+        <source>Synchronize / update</source>
+        <translation>Synchroniser / mettre à jour</translation>
+    </message>
+    <message>
+        <source>Online cellar...</source>
+        <translation>Cave en ligne...</translation>
+    </message>
+    <message>
+        <source>The page could not be written.
+%1</source>
+        <translation>La page n&apos;a pas pu être écrite.
+%1</translation>
+    </message>
+    <message>
+        <source>Bottle count</source>
+        <translation>Nombre de bouteilles</translation>
+    </message>
+    <message>
+        <source>See the distribution of bottles by appellation (with dynamic filter and selection)</source>
+        <translation>Répartition des bouteilles par appellation (selon les filtres et la sélection)</translation>
+    </message>
+    <message>
+        <source>See the distribution of bottles by color (with dynamic filter and selection)</source>
+        <translation>Répartition des bouteilles par couleur (selon les filtres et la sélection)</translation>
+    </message>
+    <message>
+        <source>See the distribution of bottles by origin (on the full cellar)</source>
+        <translation>Répartition des bouteilles par provenance (sur toute la cave)</translation>
+    </message>
+    <message>
+        <source>See the evolution of the cellar</source>
+        <translation>Évolution de la cave</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>number of bottles in stock</source>
+        <translation>nombre de bouteilles en stock</translation>
+    </message>
+    <message>
+        <source>How do you print your cellar ?</source>
+        <translation>Comment voulez-vous imprimer votre cave ?</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Impression...</translation>
+    </message>
 </context>
 <context>
     <name>CellarTreeWidget</name>
@@ -783,6 +853,163 @@
             <numerusform>%n bouteille</numerusform>
             <numerusform>%n bouteilles</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>Téléphone : %1</translation>
+    </message>
+    <message>
+        <source>Fax: %1</source>
+        <translation>Fax : %1</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>Courriel : %1</translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation>Site web : %1</translation>
+    </message>
+    <message>
+        <source>Incoming date</source>
+        <translation>Date d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Outcoming date</source>
+        <translation>Date de sortie</translation>
+    </message>
+    <message>
+        <source>Period of keeping</source>
+        <translation>Période de garde</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Producteur</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Provenance</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Vineyard</source>
+        <translation>Cru</translation>
+    </message>
+    <message>
+        <source>Grape(s)</source>
+        <translation>Cépage(s)</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Barcode (EAN13)</source>
+        <translation>Code-barres (EAN13)</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Store from %1 to %2</source>
+        <translation>À garder de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+</context>
+<context>
+    <name>RecapPage</name>
+    <message>
+        <source>on the selection</source>
+        <translation>sur la sélection</translation>
+    </message>
+    <message>
+        <source>on the list</source>
+        <translation>sur la liste</translation>
+    </message>
+    <message>
+        <source>Color repartition</source>
+        <translation>Répartition par couleur</translation>
+    </message>
+    <message>
+        <source>Period of keeping repartition</source>
+        <translation>Répartition par période de garde</translation>
+    </message>
+    <message>
+        <source>Appellation repartition</source>
+        <translation>Répartition par appellation</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n elements</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bottle(s)</source>
+        <translation>
+            <numerusform>%n bouteille</numerusform>
+            <numerusform>%n bouteilles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In total</source>
+        <translation>Au total</translation>
+    </message>
+    <message>
+        <source>Consumed</source>
+        <translation>Consommées</translation>
+    </message>
+    <message>
+        <source>To be kept</source>
+        <translation>À garder</translation>
+    </message>
+    <message>
+        <source>Optimized</source>
+        <translation>À leur apogée</translation>
+    </message>
+    <message>
+        <source>To be consumed</source>
+        <translation>À consommer</translation>
+    </message>
+    <message>
+        <source>Incl price
+%1</source>
+        <translation>Prix total
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+of %2</source>
+        <translation>%1
+de %2</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 
 class BottleEntryPage;
 class boutelement;
+class RecapPage;
 class StorageWidget;
 class TagLinkPage;
 
@@ -181,7 +182,23 @@ private:
     void pb_addpicture_slot(quint64 vinId, uint millesime);
 
     // cavewidget_recap.cpp: the recap, the cellar menu and printing
-    void setupRecap();
+public slots:
     void refreshRecap();
     void printCellar();
+    void printStatSelection();
+    /// Prints the sheet of the first selected bottle; does nothing without a selection.
+    void printBottle();
+
+private:
+    void setupRecap();
+    void rebuildCellarMenu(bool anyVisible);
+    /// Opens a written page in the browser, or says why it could not be written.
+    void openPage(const QString &path, const QString &error);
+
+    RecapPage *recapPage = nullptr;
+    /// The menu's entries depend on whether the cellar is a cellarman's and whether any bottle is visible.
+    int cellarMenuState = -1;
+    /// The labels and counts of the last recap, for the statistics page.
+    QList<QPair<QString, int>> appellationChartRows;
+    QList<QPair<QString, int>> colorChartRows;
 };
