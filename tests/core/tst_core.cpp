@@ -3,6 +3,7 @@
 #include "exceptions.h"
 #include "filelogger.h"
 #include "paths.h"
+#include "remotedatalogger.h"
 #include "testing.h"
 #include "texthelpers.h"
 #include "widgethelpers.h"
@@ -110,6 +111,15 @@ private slots:
             bytes[index] = char(bytes[index] ^ "secret"[index % 6]);
         QCOMPARE(QString(bytes).remove(QRegularExpression("\\d+\\.\\d{6} ")),
                  "here.cpp:7: warning: a\nhere.cpp:7: warning: b\nhere.cpp:7: warning: c\rd\n");
+
+        // The portal client's file keeps Info and above only.
+        RemoteDataLogger portalLogger;
+        portalLogger.setFilePath(logFilePath("bob"));
+        LogSite("portal.cpp", 1, &portalLogger).debug("dropped");
+        LogSite("portal.cpp", 2, &portalLogger).info("kept");
+        portalLogger.setFilePath({});
+        QVERIFY(scrambleLine(readFile(logFilePath("bob")), 0).endsWith(" portal.cpp:2: info: kept\n"));
+        QVERIFY(!scrambleLine(readFile(logFilePath("bob")), 0).contains("dropped"));
 
         // Microseconds pass 2^31 after 35 minutes.
         const LogEntry late{qint64(3) * 3600 * 1000000, "here.cpp", 7, Logger::Info, {}};

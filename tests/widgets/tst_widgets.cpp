@@ -9,7 +9,9 @@
 #include "pieview.h"
 #include "qskineticscroller.h"
 #include "testing.h"
+#include "textedit.h"
 #include "thlinegraph.h"
+#include "widgethelpers.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -156,7 +158,30 @@ private slots:
             LineEdit with(text, "Search");
             LineEdit without(text);
             QCOMPARE(with.grab().toImage() != without.grab().toImage(), text.isEmpty());
+            TextEdit note({}, "Your note");
+            TextEdit bare;
+            note.setPlainText(text);
+            bare.setPlainText(text);
+            QCOMPARE(note.grab().toImage() != bare.grab().toImage(), text.isEmpty());
         }
+    }
+
+    void clearingALayoutDisposesOfItsWidgetsLater()
+    {
+        QWidget host;
+        auto *layout = new QVBoxLayout(&host);
+        auto *nested = new QHBoxLayout;
+        layout->addLayout(nested);
+        layout->addStretch();
+        const QPointer first = new QLabel("1");
+        const QPointer second = new QLabel("2");
+        nested->addWidget(first);
+        nested->addWidget(second);
+
+        clearLayout(layout);
+        QCOMPARE(layout->count(), 0);
+        QVERIFY(first && second);
+        TRY_VERIFY(!first && !second);
     }
 
     void theFaderRemovesItself()
