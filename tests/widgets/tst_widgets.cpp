@@ -78,14 +78,17 @@ private slots:
     {
         QWidget host;
         auto *layout = new FlowLayout(&host, 0, 0, 0);
-        for (int index = 0; index < 3; ++index) {
+        for (const int index : {-1, -1, 0}) {
             auto *tile = new QWidget;
             tile->setFixedSize(40, 20);
-            layout->insertWidget(-1, tile);
+            tile->setObjectName(QString::number(layout->count()));
+            layout->insertWidget(index, tile);
         }
         host.resize(100, 100);
         host.show();
+        QCOMPARE(layout->itemAt(0)->widget()->objectName(), "2");
         QCOMPARE(layout->itemAt(1)->geometry().topLeft(), QPoint(40, 0));
+        QCOMPARE(layout->itemAt(2)->widget()->objectName(), "1");
         QCOMPARE(layout->itemAt(2)->geometry().topLeft(), QPoint(0, 20));
         QCOMPARE(layout->heightForWidth(100), 40);
         QCOMPARE(layout->heightForWidth(80), 60);
