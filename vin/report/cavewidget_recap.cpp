@@ -5,3 +5,5 @@ void CaveWidget::setupRecap() {}
 void CaveWidget::refreshRecap() {}
 
 void CaveWidget::printCellar() {}
+
+void CaveWidget::printBottle() {}
