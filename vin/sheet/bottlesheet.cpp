@@ -44,6 +44,7 @@ QString siteLink(const QString &site)
 BottleSheet::BottleSheet(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::BottleSheet>())
 {
     m_ui->setupUi(this);
+    setStyleSheet(resourceText(":/sheet/bottlesheet.qss"));
     m_ui->lab_img->setText(QString());
     m_ui->tab_fiche->setCurrentIndex(General);
 }
@@ -239,6 +240,7 @@ void BottleSheet::showNotes(const QList<NoteRow> &notes)
     }
     auto *form = new apprecier(-1, tr("Add an appreciation and a notation here"));
     form->setWindowFlags(Qt::Widget);
+    form->setSizeGripEnabled(false);
     connect(form, &apprecier::written, this,
             [this](apprecier *written) { emit noteWritten(written->rating(), written->comment()); });
     page->addWidget(form);
