@@ -629,6 +629,48 @@ private slots:
         QCOMPARE(refreshed.size(), 1);
     }
 
+    void aRightClickShowsTheMenuOfItsBottle()
+    {
+        const QList<quint64> bottles = presentBottles();
+        exec("UPDATE Bouteille SET Bouteille_dSortie = '2023-01-01 12:00:00', Tag_sn = '' WHERE Bouteille_id = ?",
+             {bottles[2]});
+        openTab();
+        auto *menu = child<QMenu>(m_tab.get(), "bottleMenu");
+        const auto shown = [menu] {
+            QStringList names;
+            for (const QAction *action : menu->actions()) {
+                if (action->isVisible() && !action->isSeparator())
+                    names << action->objectName();
+            }
+            return names;
+        };
+
+        select({bottles[0], bottles[1]});
+        boutelement *third = tile(bottles[3]);
+        QTest::keyPress(m_tab.get(), Qt::Key_Control);
+        QTest::mouseClick(third, Qt::RightButton);
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(m_tab->selectedBottleIds().size(), 2);
+        QTest::keyRelease(m_tab.get(), Qt::Key_Control);
+
+        QTest::mouseClick(tile(bottles[0]), Qt::RightButton);
+        TRY_VERIFY(menu->isVisible());
+        QCOMPARE(m_tab->selectedBottleIds().size(), 2);
+        QCOMPARE(shown(),
+                 QStringList({"consumeAction", "associateAction", "storeAction", "modifyAction", "removeAction"}));
+        menu->hide();
+
+        QTest::mouseClick(child(m_tab.get(), "tb_consom"), Qt::LeftButton);
+
+        QTest::mouseClick(tile(bottles[2]), Qt::RightButton);
+        TRY_VERIFY(menu->isVisible());
+        QCOMPARE(m_tab->selectedBottleIds(), Cave::IdSet{bottles[2]});
+        QVERIFY(showsSheet());
+        QCOMPARE(shown(), QStringList({"duplicateAction", "restoreAction", "evaluateAction", "commentAction",
+                                       "modifyAction", "printAction", "removeAction"}));
+        menu->hide();
+    }
+
     void aCellarmansCellarOffersOnlyRetrieveAndPrint()
     {
         const QList<quint64> bottles = presentBottles();
