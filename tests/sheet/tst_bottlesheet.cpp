@@ -489,13 +489,18 @@ private slots:
             colours->setCurrentIndex(colours->findText(colour));
         };
 
-        m_portal->inject("getVin", Fault::error("Not now"), 1, 1);
-        answer(pick);
-        trigger("colorAction");
-        QVERIFY(shownMessages().contains("Server not response"));
-        for (const quint64 bottle : bottles) {
-            QVERIFY(column(bottle, "Couleur_name").toString() != colour);
-            QCOMPARE(cave().bottle(bottle)->getRobeName(), column(bottle, "Couleur_name").toString());
+        // A refusal, and a reply that names no wine, for the second wine only.
+        for (const Fault &fault : {Fault::error("Not now"), Fault::answer("0")}) {
+            shownMessages().clear();
+            m_portal->inject("getVin", fault, 1, 1);
+            answer(pick);
+            trigger("colorAction");
+            QVERIFY(shownMessages().contains("Server not response"));
+            for (const quint64 bottle : bottles) {
+                QVERIFY(column(bottle, "Couleur_name").toString() != colour);
+                QCOMPARE(cave().bottle(bottle)->getRobeName(), column(bottle, "Couleur_name").toString());
+                QCOMPARE(cave().bottle(bottle)->getVinId(), column(bottle, "Vin_id").toULongLong());
+            }
         }
 
         answer(pick);
