@@ -3,6 +3,7 @@
 #include "bottlefilter.h"
 #include "cave.h"
 #include "cellarstorage.h"
+#include "ficmodif.h"
 #include "filterbar.h"
 #include "noticebox.h"
 
@@ -11,6 +12,8 @@
 #include <memory>
 
 class BottleEntryPage;
+class BottleSheet;
+class QMenu;
 class boutelement;
 class RecapPage;
 class StorageWidget;
@@ -174,12 +177,47 @@ private:
 
     // cavewidget_sheet.cpp: the bottle sheet and the actions on bottles
     void setupBottleSheet();
+    void createBottleActions();
+    void createCellarmanCellarActions();
+    QAction *addBottleAction(QMenu *menu, const QString &icon, const QString &text, const char *name,
+                             void (CaveWidget::*slot)());
     void fillBottleSheet(const Cave::IdSet &ids);
+    void updateBottleActions(quint64 id);
+    void evaluate_fiche_bout_slot();
     void boutelementMenu_slot(boutelement *tile);
     void rightClickTw_cave(quint64 id);
+    /// Runs a dialog of the field editor over the tab.
+    bool askOver(ficmodif &dialog);
+    /// The selected bottles that the cellar still holds.
+    Cave::IdSet presentSelection() const;
+    /// Filters again, empties the selection and shows it.
+    void endBottleAction(const QString &icon, const QString &text);
+    void consumeBottleSlot();
+    void restoreBottleSlot();
     void supprimerAction_bout_slot();
+    void storeAction_bout_slot();
+    void addBottleToStoreRequestSlot();
+    void recup_bout_slot();
+    void processModification(ficmodif::Type kind);
+    void comment_fiche_bout_slot() { processModification(ficmodif::Com); }
+    void dateInAction_bout_slot() { processModification(ficmodif::DateIn); }
+    void prixAction_bout_slot() { processModification(ficmodif::Prix); }
+    void colorAction_bout_slot() { processModification(ficmodif::Robe); }
+    void formatAction_bout_slot() { processModification(ficmodif::Format); }
+    void gardeAction_bout_slot() { processModification(ficmodif::Garde); }
+    void vintageAction_bout_slot() { processModification(ficmodif::Mil); }
+    /// Reloads the cellar after an edit and brings the selection back.
+    void showEditedBottles(const Cave::IdSet &ids, quint64 firstId);
+    void appreciationShow();
+    void validAppreciation(int rating, const QString &comment);
+    void deleteAppreciation(quint64 id);
     void appreciationWineShow(quint64 vinId, uint millesime);
     void pb_addpicture_slot(quint64 vinId, uint millesime);
+
+    BottleSheet *sheet = nullptr;
+    QMenu *bottleMenu = nullptr;
+    QMenu *modifyMenu = nullptr;
+    QHash<QString, QAction *> bottleActions;
 
     // cavewidget_recap.cpp: the recap, the cellar menu and printing
 public slots:
