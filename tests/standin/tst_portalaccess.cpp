@@ -273,6 +273,8 @@ private slots:
                 + "[nc]2020-01-01[nc]k10[nr]1[nc]yesterday[nc]k11");
         QTest::newRow("same key twice") << insert("Cave", "Cave_name[nc]syncKey", "a[nc]k12[nr]b[nc]k12");
         QTest::newRow("field named twice") << insert("Cave", "Cave_name[nc]Cave_name", "a[nc]b");
+        QTest::newRow("too many parameters") << head + QByteArray("&a=YQ==").repeated(40);
+        QTest::newRow("oversized value") << insert(QByteArray(17 << 20, 'C'), "Cave_name", "a");
     }
 
     void malformedRequestsChangeNothing()
@@ -302,6 +304,37 @@ private slots:
         QCOMPARE(files.size(), 1);
         QCOMPARE(readFile(recovery.filePath(files[0])), content);
         QVERIFY(files[0].contains("anonymous"));
+    }
+
+    void deletionsCascadeAndKeepTheBottlesOfARack()
+    {
+        const QString inCellar = QString("Cave_id = %1").arg(aliceCellar);
+        const QVariant root = portal.value(
+            "SELECT ElementDeRangement_id FROM ElementDeRangement WHERE ElementDeRangement_ref IS NULL AND "
+            + inCellar);
+        const QVariant rack = portal.value(
+            "SELECT MIN(ElementDeRangement_id) FROM ElementDeRangement WHERE ElementDeRangement_ref NOT NULL AND "
+            + inCellar);
+        const auto bottlesIn = [&](const QVariant &element) {
+            return portal.count("Bouteille", "ElementDeRangement_id = " + element.toString());
+        };
+        const int inRack = bottlesIn(rack);
+        const int inRoot = bottlesIn(root);
+        QVERIFY(inRack > 0 && portal.count("ElementCase", "ElementDeRangement_id = " + rack.toString()) > 0);
+
+        QCOMPARE(alice.deleteRecords("ElementDeRangement", {rack.toString()}), "OK");
+        QCOMPARE(bottlesIn(root), inRoot + inRack);
+        QCOMPARE(portal.count("ElementCase", "ElementDeRangement_id = " + rack.toString()), 0);
+        QCOMPARE(alice.deleteRecords("ElementDeRangement", {root.toString()}), "");
+        QVERIFY(alice.hasError());
+
+        const QString ofAlice = QString("SystemUser_id = %1").arg(alice.user().id);
+        QVERIFY(portal.count("Appreciation", ofAlice) > 0);
+        QCOMPARE(alice.deleteRecords("Cave", {QString::number(aliceCellar)}), "OK");
+        QCOMPARE(portal.count("ElementDeRangement", inCellar), 0);
+        QCOMPARE(portal.count("Bouteille", ofAlice), 0);
+        QCOMPARE(portal.count("Appreciation", ofAlice), 0);
+        QCOMPARE(portal.count("ElementCase", ofAlice), 0);
     }
 };
 
