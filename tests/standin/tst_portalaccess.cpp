@@ -187,7 +187,9 @@ private slots:
         row("a recursive query", "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n)",
             "COUNT(*)");
         row("an endless query",
-            "Couleur a, Couleur b, Couleur c, Couleur d, Couleur e, Couleur f, Couleur g, Couleur h", "COUNT(*)");
+            "Couleur a, Couleur b, Couleur c, Couleur d, Couleur e, Couleur f, Couleur g, Couleur h, Couleur i, "
+            "Couleur j, Couleur k, Couleur l",
+            "COUNT(*)");
     }
 
     void aUserReachesNoOneElsesRows()
