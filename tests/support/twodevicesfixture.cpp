@@ -4,6 +4,8 @@
 #include "synchro.h"
 #include "syncstate.h"
 
+#include <QFile>
+
 namespace {
 
 /// The columns that the device and the portal must agree on, the id first.
@@ -34,6 +36,14 @@ const QHash<QString, QStringList> &comparedColumns()
 Device::Device(const QString &path, const UserProfile &user) : m_connection(std::make_unique<ScopedConnection>(path))
 {
     m_remote.setUser(user);
+}
+
+void Device::startAfresh()
+{
+    const QString path = database().databaseName();
+    m_connection.reset();
+    QFile::remove(path);
+    m_connection = std::make_unique<ScopedConnection>(path);
 }
 
 bool Device::synchronize()

@@ -14,6 +14,9 @@ public:
     const QSqlDatabase &database() const { return m_connection->database(); }
     RemoteData &remote() { return m_remote; }
 
+    /// Deletes the database file, as on a device that has never synchronised.
+    void startAfresh();
+
     /// A whole synchronisation on the calling thread; false when it failed.
     bool synchronize();
     QString lastError() const { return m_error; }

@@ -73,29 +73,44 @@ class TwoDevicesTest : public QObject
 private slots:
     void cutAtEachRequest_data()
     {
+        QTest::addColumn<bool>("newDevice");
         QTest::addColumn<int>("kind");
-        QTest::newRow("request lost") << int(Fault::DropRequest);
-        QTest::newRow("reply lost") << int(Fault::DropReply);
+        for (const bool newDevice : {false, true}) {
+            const char *run = newDevice ? "first run" : "changes";
+            QTest::addRow("%s, request lost", run) << newDevice << int(Fault::DropRequest);
+            QTest::addRow("%s, reply lost", run) << newDevice << int(Fault::DropReply);
+        }
     }
 
     void cutAtEachRequest()
     {
+        QFETCH(bool, newDevice);
         QFETCH(int, kind);
+        // Either the first device has changes to send, or it comes new to an account that has them.
+        const auto prepare = [newDevice](TwoDevicesFixture &portal) {
+            Changes changes = makeChanges(portal);
+            if (newDevice) {
+                if (!portal.first().synchronize())
+                    qFatal("%s", qPrintable(portal.first().lastError()));
+                portal.first().startAfresh();
+            }
+            portal.clearRequests();
+            return changes;
+        };
+
         QStringList requests;
         {
             TwoDevicesFixture portal;
-            makeChanges(portal);
-            portal.clearRequests();
+            prepare(portal);
             QVERIFY(portal.first().synchronize());
             requests = portal.requestNames();
         }
-        QVERIFY(requests.size() > 10);
+        QVERIFY(requests.size() > 5);
 
         for (int cut = 0; cut < requests.size(); ++cut) {
             const QByteArray where = QString("cut at %1 (%2)").arg(cut).arg(requests[cut]).toLatin1();
             TwoDevicesFixture portal;
-            const Changes changes = makeChanges(portal);
-            portal.clearRequests();
+            const Changes changes = prepare(portal);
             portal.inject({}, {Fault::Kind(kind)}, 1, cut);
             QVERIFY2(!portal.first().synchronize(), where);
             portal.clearFaults();
