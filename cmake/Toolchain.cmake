@@ -11,6 +11,8 @@ set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF) # moc needs no library built, so the layer
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra)
+# Throw sites and log lines name a file from the checkout's root, the same in every checkout and in the compiler cache.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 if(TAVERNOL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
