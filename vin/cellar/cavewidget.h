@@ -36,6 +36,8 @@ public:
     static QString bottleCountText(int count);
 
     Page currentPage() const { return page; }
+    /// Whether Control is down over the tab: a presented tag then adds its bottle to the selection.
+    bool isControlHeld() const { return ctrlHeld; }
     const Cave::IdSet &selectedBottleIds() const { return selection; }
 
     /// The keeping states that are hidden.
