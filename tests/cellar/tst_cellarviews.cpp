@@ -236,12 +236,17 @@ private slots:
         verifySelection(*tab, {idOf(0), idOf(1)}, "a run of rows");
 
         // A rebuild keeps the selection, draws it, and unfolds the groups of every selected bottle.
-        const Cave::IdSet kept = {a, tab->bottlesWhere(present).values().last()};
-        (*tab)->setFocus();
-        click(tab->placedTiles().value(a));
-        tab->tileView()->scrollToBottle(*std::max_element(kept.begin(), kept.end()), 0);
+        const Cave::IdSet present = tab->bottlesWhere(CellarViewsTest::present);
+        const quint64 last = *std::max_element(present.begin(), present.end());
+        const Cave::IdSet kept = {a, last};
+        tab->tileView()->scrollToBottle(a, 0);
         QCoreApplication::processEvents();
-        click(tab->placedTiles().value(*std::max_element(kept.begin(), kept.end())), Qt::ControlModifier);
+        click(tab->placedTiles().value(a));
+        tab->tileView()->scrollToBottle(last, 0);
+        QCoreApplication::processEvents();
+        QVERIFY(tab->placedTiles().contains(last));
+        click(tab->placedTiles().value(last), Qt::ControlModifier);
+        verifySelection(*tab, kept, "before the rebuild");
         QSignalSpy listChanges(child<CellarTreeWidget>(tab->widget(), "tw_cave"), &CellarTreeWidget::selectionChanged);
         child<QComboBox>(tab->widget(), "cb_mode_aff")->setCurrentIndex(1);
         dismissMessages();
