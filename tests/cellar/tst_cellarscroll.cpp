@@ -22,10 +22,11 @@ private slots:
         {
             SqlTransaction transaction(db.database());
             for (int wine = 1; wine <= wines; ++wine)
-                db.addBottle(cellar.rootId, {{"Vin_id", wine},
-                                             {"Vin_millesime", 2000 + wine % 20},
-                                             {"Appellation_name", QString("Appellation %1").arg(wine, 4, 10, QChar('0'))},
-                                             {"DomaineChateau_name", QString()}});
+                db.addBottle(cellar.rootId,
+                             {{"Vin_id", wine},
+                              {"Vin_millesime", 2000 + wine % 20},
+                              {"Appellation_name", QString("Appellation %1").arg(wine, 4, 10, QChar('0'))},
+                              {"DomaineChateau_name", QString()}});
             transaction.commit();
         }
 
@@ -45,8 +46,9 @@ private slots:
         }
         QVERIFY(header);
         const QRect place(header->mapTo(viewport, QPoint()), header->size());
-        QVERIFY2(viewport->rect().contains(place), qPrintable(QString("%1,%2 %3x%4").arg(place.x()).arg(place.y())
-                                                                  .arg(place.width()).arg(place.height())));
+        QVERIFY2(
+            viewport->rect().contains(place),
+            qPrintable(QString("%1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())));
         QVERIFY(place.bottom() >= viewport->height() - 40);
 
         // What the viewport paints there is the header's title band.

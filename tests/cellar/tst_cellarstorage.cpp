@@ -27,9 +27,10 @@ class CellarStorageTest : public QObject
     quint64 rootId() const { return m_portal->rootId(); }
     quint64 elementNamed(const QString &name) const
     {
-        return m_portal->localValue("SELECT ElementDeRangement_id FROM ElementDeRangement WHERE "
-                                    "ElementDeRangement_desc = ?",
-                                    {name})
+        return m_portal
+            ->localValue("SELECT ElementDeRangement_id FROM ElementDeRangement WHERE "
+                         "ElementDeRangement_desc = ?",
+                         {name})
             .toULongLong();
     }
     QVariant column(const QString &table, quint64 id, const QString &name) const
@@ -158,10 +159,12 @@ private slots:
         QCOMPARE(tree()->selectedStorageId(), rootId());
         QVERIFY(!tree()->storageItem(other));
         QVERIFY((*m_tab)->selectedBottleIds().isEmpty());
-        QCOMPARE(Application::instance()->cave(cellarId()).bottle(
-                     m_portal->localValue("SELECT MIN(Bouteille_id) FROM Bouteille WHERE ElementDeRangement_id = ?",
-                                          {rootId()})
-                         .toULongLong())
+        QCOMPARE(Application::instance()
+                     ->cave(cellarId())
+                     .bottle(m_portal
+                                 ->localValue("SELECT MIN(Bouteille_id) FROM Bouteille WHERE ElementDeRangement_id = ?",
+                                              {rootId()})
+                                 .toULongLong())
                      ->getStorageId(),
                  rootId());
         verifyNoBottleLost();
@@ -318,8 +321,9 @@ private slots:
     void aCellarNeverSentIsDeletedOffline()
     {
         const QSqlDatabase &database = Application::instance()->database();
-        const quint64 cellar = runSql(database, "INSERT INTO Cave (Cave_name, SystemUser_id, syncState) VALUES "
-                                                "('Nouvelle', ?, 1)",
+        const quint64 cellar = runSql(database,
+                                      "INSERT INTO Cave (Cave_name, SystemUser_id, syncState) VALUES "
+                                      "('Nouvelle', ?, 1)",
                                       {m_portal->userId()})
                                    .lastInsertId()
                                    .toULongLong();

@@ -79,8 +79,8 @@ private slots:
     {
         QFETCH(uint, state);
         const std::unique_ptr<CellarTab> tab = openTab(state);
-        const Cave::IdSet expected =
-            tab->bottlesWhere([state](const Bottle &bottle) { return present(bottle) && bottle.keepingState() == state; });
+        const Cave::IdSet expected = tab->bottlesWhere(
+            [state](const Bottle &bottle) { return present(bottle) && bottle.keepingState() == state; });
         QVERIFY(!expected.isEmpty());
         QCOMPARE((*tab)->filterFlags(), AllKeepingStates & ~state);
         verifyViewsShow(*tab, expected, "one state");
@@ -113,7 +113,8 @@ private slots:
         };
         const auto listCase = [&](const QString &list, Bottle::Field field) {
             const QString value = chosen(list);
-            return Case{list, [&tab, list] { tab->chooseInList(list, 1); }, [&tab, list] { tab->chooseInList(list, 0); },
+            return Case{list, [&tab, list] { tab->chooseInList(list, 1); },
+                        [&tab, list] { tab->chooseInList(list, 0); },
                         [value, field](const Bottle &b) { return present(b) && b.value(field).toString() == value; }};
         };
         const QList<Case> cases = {

@@ -77,8 +77,7 @@ private slots:
         RemoteData *portal = Application::instance()->remoteData();
         while (wines.next()) {
             m_wines.append({wines.value(0).toULongLong(), wines.value(1).toUInt()});
-            QCOMPARE(portal->setVinPicture(uint(m_wines.last().first), m_wines.last().second, jpeg(Qt::darkRed)),
-                     "OK");
+            QCOMPARE(portal->setVinPicture(uint(m_wines.last().first), m_wines.last().second, jpeg(Qt::darkRed)), "OK");
         }
         QVERIFY(m_wines.size() > 10);
         m_portal->clearRequests();

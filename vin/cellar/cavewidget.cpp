@@ -1,6 +1,7 @@
 #include "cavewidget.h"
 
 #include "application.h"
+#include "pieview.h"
 #include "qskineticscroller.h"
 #include "storagewidget.h"
 #include "texthelpers.h"
@@ -9,12 +10,16 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QStandardItemModel>
 
 namespace {
 constexpr int openingNoticeMs = 2000;
 constexpr int failureNoticeMs = 1000;
 constexpr int menuPanelWidth = 210;
 } // namespace
+
+QHash<QString, QString> CaveWidget::colorTable;
 
 CaveWidget::CaveWidget(quint64 caveId, const uint &shownStates, const QHash<quint64, quint64> &cellarmanOfCave,
                        QWidget *parent)
@@ -24,9 +29,27 @@ CaveWidget::CaveWidget(quint64 caveId, const uint &shownStates, const QHash<quin
     setStyleSheet(resourceText(":/cellar/cavewidget.qss"));
     ui->setupUi(this);
     ui->splitter->setSizes({menuPanelWidth, 1, 1});
+    for (PieView *chart : {ui->pieViewAppellation, ui->pieViewColor, ui->pieViewKeeping})
+        chart->setModel(new QStandardItemModel(0, 2, this));
+    kineticScroller = new QsKineticScroller(this);
+    kineticScroller->attachScrollArea(ui->sa_cave);
+    if (colorTable.isEmpty()) {
+        colorTable = {{"Rouge", "#993300"},
+                      {"Blanc", "#FFFFFF"},
+                      {"Rosé", "#FF66CC"},
+                      {"Blanc liquoreux", "#CCFF66"},
+                      {"Blanc moelleux", "#E9E100"},
+                      {"Blanc sec", "#FFFF00"},
+                      {"Blanc effervescent", "#FFFF99"},
+                      {"Rosé effervescent", "#FF99FF"},
+                      {"Rouge effervescent", "#CC0000"},
+                      {"Rouge moelleux", "#CC3333"},
+                      {"Rouge sec", "#FF0000"}};
+    }
     ui->cb_mode_aff->addItem(QIcon(":/img/event.png"), tr("Per vintage"), int(Grouping::PerVintage));
     ui->cb_mode_aff->addItem(QIcon(":/img/web.png"), tr("Per origin"), int(Grouping::PerOrigin));
-    (new QsKineticScroller(this))->attachScrollArea(ui->sa_cave);
+    bottleMenu = new QMenu(tr("Manage my bottle"), this);
+    modifyMenu = new QMenu(tr("Modify"), this);
 
     setupEntryPages();
     setupBottleSheet();
@@ -39,6 +62,8 @@ CaveWidget::CaveWidget(quint64 caveId, const uint &shownStates, const QHash<quin
 
     ui->filterBar->setShownStates(shownStates);
     refreshBottles(true);
+    allExpanded = false;
+    pushButtonAllVisibleSlot();
     showMessage(QPixmap(":/img/wait.png"), tr("Show bottles..."), openingNoticeMs);
     QMetaObject::invokeMethod(ui->filterBar, &FilterBar::focusSearch, Qt::QueuedConnection);
 }
@@ -98,7 +123,7 @@ void CaveWidget::connectViews()
     connect(ui->filterBar, &FilterBar::smallerTilesRequested, this, &CaveWidget::tb_aff_icon_small_slot);
     connect(ui->cb_mode_aff, &QComboBox::currentIndexChanged, this, &CaveWidget::cb_mode_aff_slot);
     connect(ui->pb_allVisible, &QPushButton::clicked, this, &CaveWidget::pushButtonAllVisibleSlot);
-    connect(ui->tw_gotosection, &GoToTree::groupChosen, ui->sa_cave, &TileView::scrollToGroup);
+    connect(ui->tw_gotosection, &GoToTree::groupChosen, this, &CaveWidget::tw_gotosection_currentItemChanged_slot);
 
     connect(ui->sa_cave, &TileView::clickedL, this, &CaveWidget::action_deselect_slot);
     connect(ui->sa_cave, &TileView::tileClicked, this, &CaveWidget::thumbLeftClickedSlot);
@@ -110,7 +135,7 @@ void CaveWidget::connectViews()
 
     connect(ui->tw_cave, &CellarTreeWidget::selectionChanged, this, &CaveWidget::treeWidgetCaveSelectionChangedSlot);
     connect(ui->tw_cave, &CellarTreeWidget::rightClicked, this, &CaveWidget::rightClickTw_cave);
-    connect(ui->tw_cave, &CellarTreeWidget::columnsResized, this, &storeColumnSizes);
+    connect(ui->tw_cave, &CellarTreeWidget::columnsResized, this, &CaveWidget::treeWidgetCaveColumnsResizedSlot);
 
     // The release of Control goes to whichever widget has the keyboard by then.
     connect(qApp, &QApplication::focusChanged, this, [this](const QWidget *, const QWidget *focused) {
@@ -127,22 +152,28 @@ void CaveWidget::createShortcuts()
         for (QWidget *widget : widgets)
             widget->addAction(action);
         connect(action, &QAction::triggered, this, slot);
+        return action;
     };
     const QWidgetList views = {ui->sa_cave, ui->tw_cave};
 
-    add(Qt::Key_Escape, {this}, &CaveWidget::action_searchescape_slot);
-    add(Qt::CTRL | Qt::Key_F, views + QWidgetList{ui->tw_gotosection}, &CaveWidget::action_search_slot);
-    add(Qt::CTRL | Qt::Key_A, views, &CaveWidget::action_selectall_slot);
-    add(Qt::CTRL | Qt::Key_P, views, &CaveWidget::printCellar);
-    add(Qt::Key_Insert, views, &CaveWidget::pb_addbout_slot);
-    add(Qt::Key_Delete, views, &CaveWidget::supprimerAction_bout_slot);
-    add(Qt::CTRL | Qt::Key_R, {ui->sa_cave}, &CaveWidget::pushButtonAllVisibleSlot);
+    escapeAction = add(Qt::Key_Escape, {this}, &CaveWidget::action_searchescape_slot);
+    searchAction = add(Qt::CTRL | Qt::Key_F, views + QWidgetList{ui->tw_gotosection}, &CaveWidget::action_search_slot);
+    selectAllAction = add(Qt::CTRL | Qt::Key_A, views, &CaveWidget::action_selectall_slot);
+    printCellarAction = add(Qt::CTRL | Qt::Key_P, views, &CaveWidget::printCellar);
+    addBottleAction = add(Qt::Key_Insert, views, &CaveWidget::pb_addbout_slot);
+    deleteAction = add(Qt::Key_Delete, views, &CaveWidget::supprimerAction_bout_slot);
+    foldAllAction = add(Qt::CTRL | Qt::Key_R, {ui->sa_cave}, &CaveWidget::pushButtonAllVisibleSlot);
 }
 
 void CaveWidget::action_search_slot()
 {
     if (page == ViewPage)
         ui->filterBar->focusSearch();
+}
+
+void CaveWidget::tb_back_to_vin_fiche_slot()
+{
+    setCurrentPage(ViewPage);
 }
 
 void CaveWidget::pb_majcave_slot()

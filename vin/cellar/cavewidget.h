@@ -11,7 +11,11 @@
 #include <memory>
 
 class BottleEntryPage;
+struct GroupHeading;
 class boutelement;
+class QAction;
+class QMenu;
+class QsKineticScroller;
 class StorageWidget;
 class TagLinkPage;
 
@@ -34,6 +38,8 @@ public:
     ~CaveWidget() override;
 
     static QString bottleCountText(int count);
+    /// The glass colour of each colour name, for the charts. Filled by the first tab.
+    static QHash<QString, QString> colorTable;
 
     Page currentPage() const { return page; }
     /// Whether Control is down over the tab: a presented tag then adds its bottle to the selection.
@@ -58,6 +64,9 @@ public slots:
     void associer_fiche_bout_slot();
     void dissocier_fiche_bout_slot();
     void associerdissocier_fiche_bout_slot();
+
+    void tb_consom_slot();
+    void tb_non_consom_slot();
 
     void pb_majcave_slot();
     void pb_renamecave_slot();
@@ -93,6 +102,7 @@ private:
     void connectViews();
     void createShortcuts();
     void action_search_slot();
+    void tb_back_to_vin_fiche_slot();
 
     const quint64 caveId;
     const QHash<quint64, quint64> cellarmanOfCave;
@@ -100,13 +110,29 @@ private:
     NoticeBox message;
     Page page = ViewPage;
     bool ctrlHeld = false;
+    QsKineticScroller *kineticScroller = nullptr;
+    /// The bottle menu and its Modify sub-menu, filled by the actions on bottles.
+    QMenu *bottleMenu = nullptr;
+    QMenu *modifyMenu = nullptr;
+    QAction *escapeAction = nullptr;
+    QAction *searchAction = nullptr;
+    QAction *selectAllAction = nullptr;
+    QAction *printCellarAction = nullptr;
+    QAction *addBottleAction = nullptr;
+    QAction *deleteAction = nullptr;
+    QAction *foldAllAction = nullptr;
 
     // cavewidget_display.cpp: loading, views, filters and folding
     void loadCave();
     void applyFilters();
     void applyFiltersQuiet();
     void setViewMode(FilterBar::ViewMode mode);
+    void tb_aff_icon_slot() { setViewMode(FilterBar::Tiles); }
+    void tb_aff_list_slot() { setViewMode(FilterBar::List); }
+    void tb_aff_listicon_slot() { setViewMode(FilterBar::ListAndTiles); }
     void restoreViewSettings();
+    void treeWidgetCaveColumnsResizedSlot(const QList<int> &sizes);
+    void tw_gotosection_currentItemChanged_slot(const GroupHeading *group);
     void cb_mode_aff_slot();
     void resizeTiles(int newWidth, int newHeight);
     void tb_aff_icon_big_slot();
@@ -115,11 +141,16 @@ private:
     void pushButtonAllVisibleSlot();
     /// Leaves open only the groups of the selected bottles, and scrolls to the first of them.
     void collapseWidgetNotSelect();
+    // The tab is rebuilt as a whole after a load, and bottles are added through its own pages.
+    void caveModifiedSlot() {}
+    void caveBottleAddedSlot(quint64) {}
     void caveBottleModifiedSlot(quint64 id);
     void caveBottleDeletedSlot(const Cave::IdSet &ids);
 
     /// Matches the bottles that are hidden.
     BottleFilterOr exclusionFilter;
+    /// Whether some group of the tiles is open, as the fold button last found.
+    bool allExpanded = true;
     int tileWidth = 80;
     int tileHeight = 50;
 
