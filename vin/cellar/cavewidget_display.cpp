@@ -203,6 +203,7 @@ void CaveWidget::refreshPbAllSlot()
 {
     allExpanded = ui->sa_cave->hasUnfoldedGroup();
     ui->pb_allVisible->setText(allExpanded ? tr("Collapse all") : tr("Expand all"));
+    ui->pb_allVisible->setEnabled(!ui->sa_cave->isEmpty());
 }
 
 void CaveWidget::pushButtonAllVisibleSlot()
