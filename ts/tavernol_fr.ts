@@ -630,6 +630,58 @@
         <source>Get a pack (RFID reader + tags)</source>
         <translation>Obtenir un pack (lecteur RFID + tags)</translation>
     </message>
+    <message>
+        <source>General informations</source>
+        <translation>Informations générales</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Producteur</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <source>Grapes list</source>
+        <translation>Liste des cépages</translation>
+    </message>
+    <message>
+        <source>Appreciations list</source>
+        <translation>Liste des appréciations</translation>
+    </message>
+    <message>
+        <source>Price, tag, barcode</source>
+        <translation>Prix, tag, code-barres</translation>
+    </message>
+    <message>
+        <source>Manage my bottle</source>
+        <translation>Gérer ma bouteille</translation>
+    </message>
+    <message>
+        <source>on the selection</source>
+        <translation>sur la sélection</translation>
+    </message>
+    <message>
+        <source>on the list</source>
+        <translation>sur la liste</translation>
+    </message>
+    <message>
+        <source>Color repartition</source>
+        <translation>Répartition par couleur</translation>
+    </message>
+    <message>
+        <source>Period of keeping repartition</source>
+        <translation>Répartition par période de garde</translation>
+    </message>
+    <message>
+        <source>Appellation repartition</source>
+        <translation>Répartition par appellation</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
 </context>
 <context>
     <name>CellarTreeWidget</name>
