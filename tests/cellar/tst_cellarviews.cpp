@@ -262,6 +262,29 @@ private slots:
         }
     }
 
+    void modelChangesReachTheViews()
+    {
+        const std::unique_ptr<CellarTab> tab = openTab();
+        Cave &cave = Application::instance()->cave(cellarId());
+        QList<boutelement *> tiles = tab->placedTiles().values();
+        std::ranges::sort(tiles, {}, &boutelement::bottleId);
+        const quint64 shown = tiles.first()->bottleId();
+        cave.bottle(shown)->setValue(Bottle::price, 99.5f);
+        cave.bottle(shown)->setValue(Bottle::companyName, "Maison <b>Nouvelle</b>");
+        QCoreApplication::processEvents();
+        const QString tip = tab->placedTiles().value(shown)->toolTip();
+        QVERIFY2(tip.contains("Price: 99.50"), qPrintable(tip));
+        QVERIFY2(tip.contains("Maison &lt;b&gt;Nouvelle&lt;/b&gt;"), qPrintable(tip));
+
+        // A bottle that the filters hide has no row and no tile: changing it or removing it fails nothing.
+        tab->typeFilter("no such wine");
+        cave.bottle(shown)->setValue(Bottle::price, 12.0f);
+        cave.removeBottle(shown);
+        dismissMessages();
+        tab->typeFilter({});
+        verifyViewsShow(*tab, tab->bottlesWhere(present), "after the removal");
+    }
+
     void controlIsForgottenWhenTheKeyboardLeaves()
     {
         const std::unique_ptr<CellarTab> tab = openTab();

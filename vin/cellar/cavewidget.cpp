@@ -70,6 +70,8 @@ CaveWidget::CaveWidget(quint64 caveId, const uint &shownStates, const QHash<quin
 
 CaveWidget::~CaveWidget()
 {
+    if (Application::instance()->caves().contains(caveId))
+        cave().disconnect(this);
     // The children die after the members, and may still signal while they do.
     for (const QObject *child : findChildren<QObject *>())
         child->disconnect(this);
