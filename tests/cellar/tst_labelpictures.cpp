@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
+#include <QTimer>
 
 /// The label pictures of the wines of a tab, from the portal.
 class LabelPicturesTest : public QObject
@@ -110,6 +111,51 @@ private slots:
         const std::unique_ptr<CellarTab> tab = openTab();
         scrollThrough(*tab);
         QCOMPARE(requested(), m_wines.size());
+    }
+
+    void anEditedPictureIsSentAndARefusalIsShown()
+    {
+        const std::unique_ptr<CellarTab> tab = openTab();
+        HeaderWine *header = shownHeaders(*tab).value(0);
+        QVERIFY(header);
+        auto *label = header->findChild<HttpPixmap *>("l_httpimg");
+        TRY_VERIFY(!label->image().isNull());
+        const QImage before = label->image();
+        const QStringList files = QDir(pixmapDirPath()).entryList(QDir::Files);
+        QString refusal;
+
+        // The view is rebuilt while the editor is open, so the header is gone when it closes.
+        const auto editAndValidate = [&tab] {
+            QTimer::singleShot(0, [&tab] {
+                QWidget *editor = nullptr;
+                for (QWidget *window : QApplication::topLevelWidgets()) {
+                    if (window->inherits("ImageEditorForm") && window->isVisible())
+                        editor = window;
+                }
+                QVERIFY(editor);
+                click(child(editor, "toolButtonRotateRight"));
+                (*tab)->refreshBottles(false);
+                dismissMessages();
+                click(child(editor, "pushButtonValidate"));
+            });
+        };
+        m_portal->inject("setVinPicture", Fault::error("Label refused"));
+        onNextMessageBox(&refusal);
+        editAndValidate();
+        // Only a press: the label is gone once the editor closes.
+        QTest::mousePress(label, Qt::LeftButton);
+        QCOMPARE(refusal, "Label refused");
+        QCOMPARE(pendingDialogs(), 0);
+        QCOMPARE(QDir(pixmapDirPath()).entryList(QDir::Files), files);
+
+        // Accepted: the picture is fetched again, turned.
+        header = shownHeaders(*tab).value(0);
+        label = header->findChild<HttpPixmap *>("l_httpimg");
+        TRY_VERIFY(!label->image().isNull());
+        editAndValidate();
+        QTest::mousePress(label, Qt::LeftButton);
+        label = shownHeaders(*tab).value(0)->findChild<HttpPixmap *>("l_httpimg");
+        TRY_VERIFY(label->image().size() == before.size().transposed());
     }
 
     void closingTheTabDuringDownloadsIsSafe()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bottlefilter.h"
+#include "bottlegroups.h"
 #include "cave.h"
 #include "cellarstorage.h"
 #include "filterbar.h"
@@ -11,7 +12,6 @@
 #include <memory>
 
 class BottleEntryPage;
-struct GroupHeading;
 class boutelement;
 class QAction;
 class QMenu;
@@ -31,6 +31,8 @@ class CaveWidget : public QWidget
 
 public:
     enum Page { ViewPage, AddBottlePage, TagAssociationPage };
+    /// The grouping of the tiles, as the item data of the display-mode list holds it.
+    using DisplayMode = Grouping;
 
     /// `cellarmanOfCave` gives the cellarman of each cellar that one keeps.
     CaveWidget(quint64 caveId, const uint &shownStates, const QHash<quint64, quint64> &cellarmanOfCave,
