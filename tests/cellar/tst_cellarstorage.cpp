@@ -227,6 +227,27 @@ private slots:
         verifyNoBottleLost();
     }
 
+    void aFailureRollsBackAndClosesTheWaitBox()
+    {
+        openStoragePage();
+        const quint64 rack = elementNamed("Casier B");
+        const int bottles = bottlesIn(rack);
+        runSql(Application::instance()->database(),
+               "CREATE TRIGGER refuse BEFORE DELETE ON ElementDeRangement BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        selectElement(rack);
+        QString failure;
+        pressAndConfirm("tb_delete", &failure);
+        runSql(Application::instance()->database(), "DROP TRIGGER refuse");
+
+        QVERIFY2(failure.contains("disk full"), qPrintable(failure));
+        QCOMPARE(bottlesIn(rack), bottles);
+        QVERIFY(column("ElementDeRangement", rack, "ElementDeRangement_id").isValid());
+        QVERIFY(!Application::instance()->database().rollback());
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<const Message *>(window) || !window->isVisible());
+        verifyNoBottleLost();
+    }
+
     void gridChangesReachThePortal()
     {
         const quint64 rack = elementNamed("Casier A");
