@@ -3,6 +3,7 @@
 #include "cellartab.h"
 #include "cellartreewidget.h"
 #include "checkedsql.h"
+#include "headerelement.h"
 #include "headerwine.h"
 #include "signedinfixture.h"
 #include "subheaderelement.h"
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QTreeWidget>
 
 /// The views of a cellar tab over a cellar that the portal filled: states, filters, selection, folding, settings.
 class CellarViewsTest : public QObject
@@ -283,6 +285,54 @@ private slots:
         dismissMessages();
         tab->typeFilter({});
         verifyViewsShow(*tab, tab->bottlesWhere(present), "after the removal");
+    }
+
+    void theGoToTreeAndTheListLeadToTheTiles()
+    {
+        const std::unique_ptr<CellarTab> tab = openTab();
+        auto *goTo = child<QTreeWidget>(tab->widget(), "tw_gotosection");
+        QWidget *viewport = tab->tileView()->viewport();
+        const auto headerTop = [&](const QString &title) {
+            for (const QWidget *header : tab->tileView()->widget()->findChildren<QWidget *>("headerelement")) {
+                if (header->isVisible() && header->findChild<QLabel *>("lab_title")->text() == title)
+                    return header->mapTo(viewport, QPoint()).y();
+            }
+            return -1;
+        };
+
+        // Choosing the last group brings its header near the top of the tiles.
+        QTreeWidgetItem *last = goTo->topLevelItem(goTo->topLevelItemCount() - 1);
+        const QString title = static_cast<HeaderElementLite *>(goTo->itemWidget(last, 0))->title();
+        QTest::mouseClick(goTo->viewport(), Qt::LeftButton, {}, goTo->visualItemRect(last).center());
+        QCoreApplication::processEvents();
+        const int top = headerTop(title);
+        QVERIFY2(top >= 0 && top < viewport->height() / 2, qPrintable(QString::number(top)));
+
+        // A row chosen in the list shows its tile, and its group in the go-to tree, without moving back.
+        tab->clickButton("tb_aff_listicon");
+        QScrollBar *bar = tab->tileView()->verticalScrollBar();
+        bar->setValue(0);
+        QTreeView *list = tab->list();
+        const QAbstractItemModel &model = *list->model();
+        const QModelIndex lastGroup = model.index(model.rowCount() - 1, 0);
+        const QModelIndex row = model.index(0, 0, model.index(0, 0, lastGroup));
+        list->scrollTo(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+        QCoreApplication::processEvents();
+        const quint64 id = static_cast<const CellarListModel &>(model).bottleId(row);
+        QCOMPARE((*tab)->selectedBottleIds(), Cave::IdSet{id});
+        const boutelement *tile = tab->placedTiles().value(id);
+        QVERIFY(tile);
+        QVERIFY(viewport->rect().contains(QRect(tile->mapTo(viewport, QPoint()), tile->size())));
+        QVERIFY(goTo->currentItem());
+        QCOMPARE(goTo->currentItem()->parent(), last);
+
+        // In the list alone, the go-to tree moves nothing.
+        tab->clickButton("tb_aff_list");
+        const int scrolled = bar->value();
+        QTreeWidgetItem *first = goTo->topLevelItem(0);
+        QTest::mouseClick(goTo->viewport(), Qt::LeftButton, {}, goTo->visualItemRect(first).center());
+        QCOMPARE(bar->value(), scrolled);
     }
 
     void controlIsForgottenWhenTheKeyboardLeaves()
