@@ -76,6 +76,8 @@ CaveWidget::~CaveWidget()
     for (const QObject *child : findChildren<QObject *>())
         child->disconnect(this);
     qApp->disconnect(this);
+    // It filters the events of the tile area, which must not reach it while that area is being destroyed.
+    delete kineticScroller;
 }
 
 QString CaveWidget::bottleCountText(int count)
