@@ -1,8 +1,11 @@
 #include "application.h"
 #include "bench.h"
 #include "checkedsql.h"
+#include "testing.h"
 
 #include <QTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -44,6 +47,15 @@ void idle(Bench &bench)
 {
     settle(bench);
     bench.measure([&] { synchronize(bench); });
+
+    // Once more through the proxy, which counts the requests. The smallest cellar comes first.
+    setConfigValue("network/host", QString("127.0.0.1:%1").arg(bench.port()));
+    bench.clearRequests();
+    synchronize(bench);
+    static const qsizetype fewest = bench.requests().size();
+    std::fprintf(stderr, "sync-idle %d: %lld requests\n", bench.bottles(), qlonglong(bench.requests().size()));
+    if (bench.requests().size() > fewest)
+        std::fprintf(stderr, "sync-idle sends more requests for a larger cellar\n");
 }
 
 const BenchCase firstCase("sync-first", 10, firstDownload);

@@ -51,9 +51,14 @@ void applyMoves(const QSqlDatabase &database, const SyncTable &table, IdMap move
 
     const QString follow = "UPDATE `%1` SET %2 = %3(SELECT newId FROM Move WHERE oldId = %2)"
                            " WHERE %2 IN (SELECT oldId FROM Move)";
-    // By way of the negative ids, since a row's new id may be another one's old id.
-    runSql(database, follow.arg(table.name, table.idColumn(), "-"));
-    runSql(database, QString("UPDATE `%1` SET %1_id = -%1_id WHERE %1_id < 0").arg(table.name));
+    // By way of the negative ids when a row's new id is another one's old id. Moving a row costs, so only then.
+    const bool overlaps =
+        sqlValue(database,
+                 QString("SELECT EXISTS (SELECT 1 FROM `%1` WHERE %1_id IN (SELECT newId FROM Move))").arg(table.name))
+            .toBool();
+    runSql(database, follow.arg(table.name, table.idColumn(), overlaps ? "-" : ""));
+    if (overlaps)
+        runSql(database, QString("UPDATE `%1` SET %1_id = -%1_id WHERE %1_id < 0").arg(table.name));
     for (const auto &[child, column] : referencesTo(table))
         runSql(database, follow.arg(child, column, ""));
 

@@ -92,6 +92,8 @@ void SyncOwner::restore(const QString &path)
 
 void SyncOwner::removeAccountRows()
 {
-    for (const QString &table : accountTables() << "SystemUser")
+    // Not "accountTables() << ...": a loop over what that returns would read a list already destroyed.
+    const QStringList tables = accountTables() << "SystemUser";
+    for (const QString &table : tables)
         runSql(m_database, QString("DELETE FROM main.`%1`").arg(table));
 }

@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>AppreciationLine</name>
+    <message>
+        <source>Remove this appreciation</source>
+        <translation>Supprimer cette appréciation</translation>
+    </message>
+</context>
+<context>
     <name>Bottle</name>
     <message>
         <source>No period of keeping</source>
@@ -69,6 +76,13 @@
     <message>
         <source>To be kept up to %1 years</source>
         <translation>À garder jusqu&apos;à %1 ans</translation>
+    </message>
+</context>
+<context>
+    <name>BottleActions</name>
+    <message>
+        <source>No bottle linked to the appreciation</source>
+        <translation>Aucune bouteille liée à l&apos;appréciation</translation>
     </message>
 </context>
 <context>
@@ -300,6 +314,161 @@
     <message>
         <source> Quick Search (%1 shown results out of %2 availables results)</source>
         <translation> Recherche rapide (%1 résultats affichés sur %2 disponibles)</translation>
+    </message>
+</context>
+<context>
+    <name>BottleSheet</name>
+    <message>
+        <source>General informations</source>
+        <translation>Informations générales</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Producteur</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <source>Grapes list</source>
+        <translation>Liste des cépages</translation>
+    </message>
+    <message>
+        <source>Appreciations list</source>
+        <translation>Liste des appréciations</translation>
+    </message>
+    <message>
+        <source>Price, tag, barcode</source>
+        <translation>Prix, tag, code-barres</translation>
+    </message>
+    <message>
+        <source>Manage my bottle</source>
+        <translation>Gérer ma bouteille</translation>
+    </message>
+    <message>
+        <source>Grape(s)</source>
+        <translation>Cépage(s)</translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation>Millésime</translation>
+    </message>
+    <message>
+        <source>Without vintage</source>
+        <translation>Sans millésime</translation>
+    </message>
+    <message>
+        <source>Period of keeping</source>
+        <translation>Période de garde</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Provenance</translation>
+    </message>
+    <message>
+        <source>Vineyard</source>
+        <translation>Cru</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Designation (domain, chateau, ...)</source>
+        <translation>Dénomination (domaine, château, ...)</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Incoming date</source>
+        <translation>Date d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Outcoming date</source>
+        <translation>Date de sortie</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Rangement</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Electronic tag</source>
+        <translation>Tag électronique</translation>
+    </message>
+    <message>
+        <source>Barcode (EAN13)</source>
+        <translation>Code-barres (EAN13)</translation>
+    </message>
+    <message>
+        <source>Free comment</source>
+        <translation>Commentaire libre</translation>
+    </message>
+    <message>
+        <source>No comments yet</source>
+        <translation>Pas encore de commentaire</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Consume</source>
+        <translation>Consommer</translation>
+    </message>
+    <message>
+        <source>Dissociate the tag</source>
+        <translation>Dissocier le tag</translation>
+    </message>
+    <message>
+        <source>Associate a tag</source>
+        <translation>Associer un tag</translation>
+    </message>
+    <message>
+        <source>Add an appreciation and a notation here</source>
+        <translation>Ajoutez ici une appréciation et une note</translation>
     </message>
 </context>
 <context>
@@ -631,56 +800,262 @@
         <translation>Obtenir un pack (lecteur RFID + tags)</translation>
     </message>
     <message>
-        <source>General informations</source>
-        <translation>Informations générales</translation>
+        <source>Add to the cellar...</source>
+        <translation>Ajouter à la cave...</translation>
     </message>
     <message>
-        <source>Producer</source>
-        <translation>Producteur</translation>
+        <source>Rename the cellar</source>
+        <translation>Renommer la cave</translation>
     </message>
     <message>
-        <source>Provider</source>
-        <translation>Fournisseur</translation>
+        <source>Print the cellar...</source>
+        <translation>Imprimer la cave...</translation>
     </message>
     <message>
-        <source>Grapes list</source>
-        <translation>Liste des cépages</translation>
+        <source>Print statistics...</source>
+        <translation>Imprimer les statistiques...</translation>
     </message>
     <message>
-        <source>Appreciations list</source>
-        <translation>Liste des appréciations</translation>
+        <source>Delete the cellar...</source>
+        <translation>Supprimer la cave...</translation>
     </message>
     <message>
-        <source>Price, tag, barcode</source>
-        <translation>Prix, tag, code-barres</translation>
+        <source>Synchronize / update</source>
+        <translation>Synchroniser / mettre à jour</translation>
+    </message>
+    <message>
+        <source>Online cellar...</source>
+        <translation>Cave en ligne...</translation>
+    </message>
+    <message>
+        <source>The page could not be written.
+%1</source>
+        <translation>La page n&apos;a pas pu être écrite.
+%1</translation>
+    </message>
+    <message>
+        <source>Bottle count</source>
+        <translation>Nombre de bouteilles</translation>
+    </message>
+    <message>
+        <source>See the distribution of bottles by appellation (with dynamic filter and selection)</source>
+        <translation>Répartition des bouteilles par appellation (selon les filtres et la sélection)</translation>
+    </message>
+    <message>
+        <source>See the distribution of bottles by color (with dynamic filter and selection)</source>
+        <translation>Répartition des bouteilles par couleur (selon les filtres et la sélection)</translation>
+    </message>
+    <message>
+        <source>See the distribution of bottles by origin (on the full cellar)</source>
+        <translation>Répartition des bouteilles par provenance (sur toute la cave)</translation>
+    </message>
+    <message>
+        <source>See the evolution of the cellar</source>
+        <translation>Évolution de la cave</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>number of bottles in stock</source>
+        <translation>nombre de bouteilles en stock</translation>
+    </message>
+    <message>
+        <source>How do you print your cellar ?</source>
+        <translation>Comment voulez-vous imprimer votre cave ?</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Impression...</translation>
     </message>
     <message>
         <source>Manage my bottle</source>
         <translation>Gérer ma bouteille</translation>
     </message>
     <message>
-        <source>on the selection</source>
-        <translation>sur la sélection</translation>
-    </message>
-    <message>
-        <source>on the list</source>
-        <translation>sur la liste</translation>
-    </message>
-    <message>
-        <source>Color repartition</source>
-        <translation>Répartition par couleur</translation>
-    </message>
-    <message>
-        <source>Period of keeping repartition</source>
-        <translation>Répartition par période de garde</translation>
-    </message>
-    <message>
-        <source>Appellation repartition</source>
-        <translation>Répartition par appellation</translation>
-    </message>
-    <message>
         <source>Modify</source>
         <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Consume</source>
+        <translation>Consommer</translation>
+    </message>
+    <message>
+        <source>Deposit to the cellarman</source>
+        <translation>Déposer chez le caviste</translation>
+    </message>
+    <message>
+        <source>Deposit to
+ the cellarman</source>
+        <translation>Déposer chez
+ le caviste</translation>
+    </message>
+    <message>
+        <source>Duplicate the bottle</source>
+        <translation>Dupliquer la bouteille</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Tag association</source>
+        <translation>Association du tag</translation>
+    </message>
+    <message>
+        <source>Dissociate</source>
+        <translation>Dissocier</translation>
+    </message>
+    <message>
+        <source>Evaluation</source>
+        <translation>Évaluation</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Ranger</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation>Millésime</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Date in</source>
+        <translation>Date d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Retrieve from the cellarman</source>
+        <translation>Retirer de chez le caviste</translation>
+    </message>
+    <message>
+        <source>Retrieve from
+ the cellarman</source>
+        <translation>Retirer de chez
+ le caviste</translation>
+    </message>
+    <message>
+        <source>Consume one bottle</source>
+        <translation>Consommer une bouteille</translation>
+    </message>
+    <message>
+        <source>Consume bottles</source>
+        <translation>Consommer des bouteilles</translation>
+    </message>
+    <message>
+        <source>The bottle have been consumed</source>
+        <translation>La bouteille a été consommée</translation>
+    </message>
+    <message>
+        <source>The bottles have been consumed</source>
+        <translation>Les bouteilles ont été consommées</translation>
+    </message>
+    <message>
+        <source>The bottle have been restored</source>
+        <translation>La bouteille a été restaurée</translation>
+    </message>
+    <message>
+        <source>The bottles have been restored</source>
+        <translation>Les bouteilles ont été restaurées</translation>
+    </message>
+    <message>
+        <source>Definitively delete this bottle?</source>
+        <translation>Supprimer définitivement cette bouteille ?</translation>
+    </message>
+    <message>
+        <source>Definitively delete these %1 bottles?</source>
+        <translation>Supprimer définitivement ces %1 bouteilles ?</translation>
+    </message>
+    <message>
+        <source>Choose the storage for this bottle</source>
+        <translation>Choisissez le rangement de cette bouteille</translation>
+    </message>
+    <message>
+        <source>Choose the storage for %1 bottles</source>
+        <translation>Choisissez le rangement de %1 bouteilles</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Traitement...</translation>
+    </message>
+    <message>
+        <source>Edit the period of keeping</source>
+        <translation>Modifier la période de garde</translation>
+    </message>
+    <message>
+        <source>Edit the capacity</source>
+        <translation>Modifier la contenance</translation>
+    </message>
+    <message>
+        <source>Edit the vintage</source>
+        <translation>Modifier le millésime</translation>
+    </message>
+    <message>
+        <source>Edit the color</source>
+        <translation>Modifier la couleur</translation>
+    </message>
+    <message>
+        <source>Edit the price</source>
+        <translation>Modifier le prix</translation>
+    </message>
+    <message>
+        <source>Edit the free comment</source>
+        <translation>Modifier le commentaire libre</translation>
+    </message>
+    <message>
+        <source>Edit date In</source>
+        <translation>Modifier la date d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Server not response</source>
+        <translation>Le serveur ne répond pas</translation>
+    </message>
+    <message>
+        <source>Where is located the label?</source>
+        <translation>Où se trouve l&apos;étiquette ?</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>Le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Failed to load the picture</source>
+        <translation>Impossible de charger l&apos;image</translation>
+    </message>
+    <message>
+        <source>Failed to transcode the pixmap</source>
+        <translation>Impossible de convertir l&apos;image</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The labels have been considered.</source>
+        <translation>Les étiquettes ont été prises en compte.</translation>
     </message>
 </context>
 <context>
@@ -758,6 +1133,20 @@
     </message>
 </context>
 <context>
+    <name>DashboardPanel</name>
+    <message>
+        <source>Unable to retrieve the dash board: %1</source>
+        <translation>Impossible de récupérer le tableau de bord : %1</translation>
+    </message>
+</context>
+<context>
+    <name>EventLine</name>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Du %1 au %2</translation>
+    </message>
+</context>
+<context>
     <name>HeaderWine</name>
     <message numerus="yes">
         <source>%n bottle(s)</source>
@@ -822,6 +1211,163 @@
             <numerusform>%n bouteilles</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>Téléphone : %1</translation>
+    </message>
+    <message>
+        <source>Fax: %1</source>
+        <translation>Fax : %1</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>Courriel : %1</translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation>Site web : %1</translation>
+    </message>
+    <message>
+        <source>Incoming date</source>
+        <translation>Date d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Outcoming date</source>
+        <translation>Date de sortie</translation>
+    </message>
+    <message>
+        <source>Period of keeping</source>
+        <translation>Période de garde</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Producteur</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Provenance</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Vineyard</source>
+        <translation>Cru</translation>
+    </message>
+    <message>
+        <source>Grape(s)</source>
+        <translation>Cépage(s)</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Barcode (EAN13)</source>
+        <translation>Code-barres (EAN13)</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Store from %1 to %2</source>
+        <translation>À garder de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+</context>
+<context>
+    <name>RecapPage</name>
+    <message>
+        <source>on the selection</source>
+        <translation>sur la sélection</translation>
+    </message>
+    <message>
+        <source>on the list</source>
+        <translation>sur la liste</translation>
+    </message>
+    <message>
+        <source>Color repartition</source>
+        <translation>Répartition par couleur</translation>
+    </message>
+    <message>
+        <source>Period of keeping repartition</source>
+        <translation>Répartition par période de garde</translation>
+    </message>
+    <message>
+        <source>Appellation repartition</source>
+        <translation>Répartition par appellation</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n elements</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bottle(s)</source>
+        <translation>
+            <numerusform>%n bouteille</numerusform>
+            <numerusform>%n bouteilles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In total</source>
+        <translation>Au total</translation>
+    </message>
+    <message>
+        <source>Consumed</source>
+        <translation>Consommées</translation>
+    </message>
+    <message>
+        <source>To be kept</source>
+        <translation>À garder</translation>
+    </message>
+    <message>
+        <source>Optimized</source>
+        <translation>À leur apogée</translation>
+    </message>
+    <message>
+        <source>To be consumed</source>
+        <translation>À consommer</translation>
+    </message>
+    <message>
+        <source>Incl price
+%1</source>
+        <translation>Prix total
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+of %2</source>
+        <translation>%1
+de %2</translation>
+    </message>
 </context>
 <context>
     <name>ReferenceDialog</name>
@@ -838,6 +1384,25 @@
 (2 characters at least)</source>
         <translation>Veuillez saisir le nom
 (2 caractères au moins)</translation>
+    </message>
+</context>
+<context>
+    <name>SaleWidget</name>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Gratuit</translation>
+    </message>
+    <message>
+        <source>Access to the sale</source>
+        <translation>Accéder à la vente</translation>
+    </message>
+    <message>
+        <source>Term of use</source>
+        <translation>Conditions d&apos;utilisation</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1547,25 @@ Veuillez en choisir un autre.</translation>
     <message>
         <source>Add an appellation</source>
         <translation>Ajouter une appellation</translation>
+    </message>
+</context>
+<context>
+    <name>apprecier</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Select a rating please</source>
+        <translation>Choisissez une note, s&apos;il vous plaît</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1908,13 @@ Veuillez en choisir un autre.</translation>
     <message>
         <source>Producer name</source>
         <translation>Nom du producteur</translation>
+    </message>
+</context>
+<context>
+    <name>propertyelement</name>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
     </message>
 </context>
 <context>

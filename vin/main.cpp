@@ -47,5 +47,7 @@ int main(int argc, char **argv)
 
     const int status = Application::exec();
     readerThread.stop_reader();
+    // A run has no event loop: this ends none in progress, and the thread's destructor waits for it.
+    readerThread.quit();
     return status;
 }

@@ -57,6 +57,7 @@ QString readPassword()
 
 int serve(Store &store, const QString &port)
 {
+    store.updateStatistics();
     const Server server(store, numberBetween(port, 0, std::numeric_limits<quint16>::max()));
     std::cout << server.address().toStdString() << std::endl;
     return QCoreApplication::exec();
@@ -82,6 +83,7 @@ int runCommand(QCommandLineParser &parser)
     } else if (command == "fill") {
         const int bottles = int(numberBetween(operands[1], 0, maxSampleBottles));
         std::cout << addSampleCellar(store, accounts.userId(operands[0]), bottles) << '\n';
+        store.updateStatistics();
     } else {
         const auto progress = Progress(numberBetween(operands[1], Id(Progress::ToProcess), Id(Progress::Cancelled)));
         const auto bottle =

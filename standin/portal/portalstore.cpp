@@ -37,6 +37,11 @@ Store::Store(const QString &directory) : Connection(preparedDatabasePath(directo
     change.commit();
 }
 
+void Store::updateStatistics()
+{
+    runScript("ANALYZE");
+}
+
 QString Store::databasePath() const
 {
     return m_directory.absoluteFilePath(databaseName);

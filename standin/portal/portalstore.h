@@ -15,6 +15,10 @@ public:
     const QDir &directory() const { return m_directory; }
     QString databasePath() const;
 
+    /// Counts the rows for the query planner. Without counts it takes a user's rows for a handful, and then reads
+    /// the whole wine catalogue once for each of them.
+    void updateStatistics();
+
 private:
     QDir m_directory;
 };

@@ -11,6 +11,9 @@
 namespace portal {
 namespace {
 
+/// An insertion after which the query planner is given new row counts.
+constexpr qsizetype manyRows = 500;
+
 double toReal(const QString &text)
 {
     bool ok = false;
@@ -184,6 +187,8 @@ QByteArray insertRecords(const Call &call)
     const QStringList ids = target.access == Table::Own ? insertOwnRows(call, target, upload, stamp)
                                                         : insertReferenceRows(call, target, upload);
     change.commit();
+    if (ids.size() >= manyRows)
+        call.store.updateStatistics();
     return call.rows().add(QStringList{stamp} + ids).text();
 }
 

@@ -83,10 +83,11 @@ int tag_search(tagreader *reader, uint64_t *uid)
 {
     pthread_mutex_lock(&reader->mutex);
     const int status = reader->is_open ? reader->protocol->search(&reader->port, uid) : TAG_NO_READER;
-    if (status == TAG_OK && *uid != reader->uid) {
-        reader->uid = *uid;
+    /* A tag taken away may come back rewritten elsewhere: the header read before no longer counts. */
+    if (status != TAG_OK || *uid != reader->uid)
         reader->progress = TAG_FOUND;
-    }
+    if (status == TAG_OK)
+        reader->uid = *uid;
     pthread_mutex_unlock(&reader->mutex);
     return status;
 }

@@ -3,8 +3,10 @@
 #include "exceptions.h"
 #include "filelogger.h"
 #include "paths.h"
+#include "remotedatalogger.h"
 #include "testing.h"
 #include "texthelpers.h"
+#include "widgethelpers.h"
 
 #include <QMessageBox>
 #include <QProcess>
@@ -44,6 +46,11 @@ private slots:
         QCOMPARE(parseDecimal(" 12,5"), 12.5);
         for (const char *wrong : {"", "nan", "inf", "1,2,3", "12 euros"})
             QVERIFY2(!parseDecimal(wrong), wrong);
+
+        QString shown;
+        onNextMessageBox(&shown);
+        showMessageBoxf("100% %s %n");
+        QCOMPARE(shown, "100% %s %n");
     }
 
     void forwardingKeepsTheTypeAndStacksTheSites()
@@ -104,6 +111,19 @@ private slots:
             bytes[index] = char(bytes[index] ^ "secret"[index % 6]);
         QCOMPARE(QString(bytes).remove(QRegularExpression("\\d+\\.\\d{6} ")),
                  "here.cpp:7: warning: a\nhere.cpp:7: warning: b\nhere.cpp:7: warning: c\rd\n");
+
+        // The portal client's file keeps Info and above only.
+        RemoteDataLogger portalLogger;
+        portalLogger.setFilePath(logFilePath("bob"));
+        LogSite("portal.cpp", 1, &portalLogger).debug("dropped");
+        LogSite("portal.cpp", 2, &portalLogger).info("kept");
+        portalLogger.setFilePath({});
+        QVERIFY(scrambleLine(readFile(logFilePath("bob")), 0).endsWith(" portal.cpp:2: info: kept\n"));
+        QVERIFY(!scrambleLine(readFile(logFilePath("bob")), 0).contains("dropped"));
+
+        // Microseconds pass 2^31 after 35 minutes.
+        const LogEntry late{qint64(3) * 3600 * 1000000, "here.cpp", 7, Logger::Info, {}};
+        QCOMPARE(late.prefix(), "10800.000000 here.cpp:7: info: ");
     }
 
     void escapedExceptionsAreReportedOnTheGuiThread()
@@ -144,6 +164,12 @@ private slots:
                             "\nUsing Qt ")
                      + qVersion() + '\n');
         QVERIFY(!QFile::exists(databaseFilePath()));
+
+        program.start(programPath("tavernol"), {"-S"});
+        QVERIFY(program.waitForFinished(patienceMs));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(program.readAllStandardError(), databaseFilePath().toLocal8Bit() + " was not found!");
     }
 
     void frenchLocalesAreTranslated()

@@ -12,18 +12,20 @@ public:
     {
         connect(&readerThread, &CarteThread::connected, this, [this] { ++connections; });
         connect(&readerThread, &CarteThread::disconnected, this, [this] { ++disconnections; });
+        clock.start();
         connect(&readerThread, &CarteThread::detected, this, [this](const QString &serial, int res) {
             const ReaderRestartGuard guard;
             if (res == 0)
                 serials << serial;
             else
-                ++runsWithoutTag;
+                endsWithoutTag << clock.elapsed();
         });
         readerThread.restart();
     }
 
+    QElapsedTimer clock;
     QStringList serials;
-    int runsWithoutTag = 0;
+    QList<qint64> endsWithoutTag;
     int connections = 0;
     int disconnections = 0;
 };
@@ -94,15 +96,15 @@ private slots:
         ReaderListener listener;
         TRY_VERIFY(listener.connections > 0);
 
-        listener.disconnections = listener.runsWithoutTag = 0;
-        QElapsedTimer clock;
-        clock.start();
+        listener.disconnections = 0;
         if (unplugged)
             device.unplug();
         else
             device.command("line silent");
-        TRY_VERIFY(listener.runsWithoutTag >= 2);
-        QVERIFY2(clock.elapsed() >= 900, "the runs follow each other without a pause");
+        // Each run is started again as soon as it ends, so each must wait before it ends without a tag.
+        TRY_VERIFY(listener.endsWithoutTag.size() >= 3);
+        for (qsizetype run = 1; run < listener.endsWithoutTag.size(); ++run)
+            QVERIFY2(listener.endsWithoutTag[run] - listener.endsWithoutTag[run - 1] >= 900, "a run ends at once");
         QVERIFY(listener.disconnections > 0);
         QVERIFY(!readerThread.reader().is_open());
 
@@ -115,27 +117,36 @@ private slots:
 
     void stoppingEndsTheRunSilently_data()
     {
-        QTest::addColumn<bool>("plugged");
-        QTest::newRow("with a reader") << true;
-        QTest::newRow("without") << false;
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("polled") << "polled";
+        QTest::newRow("silent") << "silent";   // stopped in the middle of a read
+        QTest::newRow("missing") << "missing"; // stopped in the pause before the next attempt
     }
 
     void stoppingEndsTheRunSilently()
     {
-        QFETCH(bool, plugged);
+        QFETCH(QString, reader);
         ReaderFixture device;
+        const bool plugged = reader != "missing";
         if (!plugged)
             device.unplug();
         ReaderListener listener;
-        TRY_VERIFY(plugged ? listener.connections > 0 : listener.disconnections > 0);
+        TRY_VERIFY(plugged ? readerThread.isDetecting() : listener.disconnections > 0);
+        if (reader == "silent")
+            device.command("line silent");
 
-        listener.disconnections = listener.runsWithoutTag = 0;
+        listener.disconnections = 0;
+        QElapsedTimer clock;
+        clock.start();
         readerThread.stop_reader();
+        // What the program waits for when it ends: far less than a pause between two attempts.
+        QVERIFY2(clock.elapsed() < 800, QByteArray::number(clock.elapsed()));
         QCoreApplication::processEvents();
         QVERIFY(!readerThread.isRunning());
         QVERIFY(!readerThread.reader().is_open());
         QCOMPARE(listener.disconnections, plugged ? 1 : 0);
-        QCOMPARE(listener.runsWithoutTag, 0);
+        QCOMPARE(listener.endsWithoutTag, QList<qint64>());
+        QVERIFY(listener.serials.isEmpty());
     }
 };
 

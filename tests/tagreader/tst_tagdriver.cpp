@@ -126,10 +126,12 @@ private slots:
         QCOMPARE(tag_write_header(handle()), TAG_SWAPPED);
         QCOMPARE(tag_check(handle()), TAG_SWAPPED);
 
-        QVERIFY(presentAndFind(8));
-        QCOMPARE(tag_read_record(handle()), TAG_OK);
-        QVERIFY(presentAndFind(9));
-        QCOMPARE(tag_write_record(handle(), 1, 1), TAG_OUT_OF_ORDER);
+        for (const quint64 next : {9, 8}) { // another tag, or the same one taken away, perhaps rewritten meanwhile
+            QVERIFY(presentAndFind(8));
+            QCOMPARE(tag_read_record(handle()), TAG_OK);
+            QVERIFY(presentAndFind(next));
+            QCOMPARE(tag_write_record(handle(), 1, 1), TAG_OUT_OF_ORDER);
+        }
     }
 
     void survivesABadLine_data()

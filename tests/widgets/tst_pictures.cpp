@@ -9,7 +9,7 @@ class PicturesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void everyNamedPictureLoads()
+    void everyPictureLoadsAndDiffers()
     {
         QSet<QString> names;
         QDirIterator files(sourcePath("vin"), QDir::Files, QDirIterator::Subdirectories);
@@ -27,8 +27,23 @@ private slots:
                                  "E9E100", "EEE9D0", "F7BF95", "F7BF96", "null"})
             names.insert(QString(":/img/verre_%1.png").arg(code));
 
-        for (const QString &name : std::as_const(names))
+        // And the pictures that no screen shows yet.
+        for (const QString &file : QDir(":/img").entryList(QDir::Files))
+            names.insert(":/img/" + file);
+
+        QHash<QByteArray, QString> drawings;
+        for (const QString &name : std::as_const(names)) {
             QVERIFY2(!QPixmap(name).isNull() && !QIcon(name).pixmap(16).isNull(), qPrintable(name));
+            const QImage picture = QImage(name).convertToFormat(QImage::Format_ARGB32);
+            const QByteArray pixels(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes());
+            const auto *first = reinterpret_cast<const QRgb *>(picture.constBits());
+            QVERIFY2(std::any_of(first, first + picture.width() * picture.height(),
+                                 [&](QRgb pixel) { return pixel != *first; }),
+                     qPrintable(name + " is blank"));
+            const QString same = drawings.value(pixels);
+            QVERIFY2(same.isEmpty(), qPrintable(name + " is the same picture as " + same));
+            drawings.insert(pixels, name);
+        }
     }
 };
 

@@ -9,7 +9,9 @@
 #include "pieview.h"
 #include "qskineticscroller.h"
 #include "testing.h"
+#include "textedit.h"
 #include "thlinegraph.h"
+#include "widgethelpers.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -76,14 +78,17 @@ private slots:
     {
         QWidget host;
         auto *layout = new FlowLayout(&host, 0, 0, 0);
-        for (int index = 0; index < 3; ++index) {
+        for (const int index : {-1, -1, 0}) {
             auto *tile = new QWidget;
             tile->setFixedSize(40, 20);
-            layout->insertWidget(-1, tile);
+            tile->setObjectName(QString::number(layout->count()));
+            layout->insertWidget(index, tile);
         }
         host.resize(100, 100);
         host.show();
+        QCOMPARE(layout->itemAt(0)->widget()->objectName(), "2");
         QCOMPARE(layout->itemAt(1)->geometry().topLeft(), QPoint(40, 0));
+        QCOMPARE(layout->itemAt(2)->widget()->objectName(), "1");
         QCOMPARE(layout->itemAt(2)->geometry().topLeft(), QPoint(0, 20));
         QCOMPARE(layout->heightForWidth(100), 40);
         QCOMPARE(layout->heightForWidth(80), 60);
@@ -156,7 +161,30 @@ private slots:
             LineEdit with(text, "Search");
             LineEdit without(text);
             QCOMPARE(with.grab().toImage() != without.grab().toImage(), text.isEmpty());
+            TextEdit note({}, "Your note");
+            TextEdit bare;
+            note.setPlainText(text);
+            bare.setPlainText(text);
+            QCOMPARE(note.grab().toImage() != bare.grab().toImage(), text.isEmpty());
         }
+    }
+
+    void clearingALayoutDisposesOfItsWidgetsLater()
+    {
+        QWidget host;
+        auto *layout = new QVBoxLayout(&host);
+        auto *nested = new QHBoxLayout;
+        layout->addLayout(nested);
+        layout->addStretch();
+        const QPointer first = new QLabel("1");
+        const QPointer second = new QLabel("2");
+        nested->addWidget(first);
+        nested->addWidget(second);
+
+        clearLayout(layout);
+        QCOMPARE(layout->count(), 0);
+        QVERIFY(first && second);
+        TRY_VERIFY(!first && !second);
     }
 
     void theFaderRemovesItself()

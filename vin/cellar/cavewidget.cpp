@@ -1,7 +1,6 @@
 #include "cavewidget.h"
 
 #include "application.h"
-#include "pieview.h"
 #include "qskineticscroller.h"
 #include "storagewidget.h"
 #include "texthelpers.h"
@@ -10,16 +9,12 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QStandardItemModel>
 
 namespace {
 constexpr int openingNoticeMs = 2000;
 constexpr int failureNoticeMs = 1000;
 constexpr int menuPanelWidth = 210;
 } // namespace
-
-QHash<QString, QString> CaveWidget::colorTable;
 
 CaveWidget::CaveWidget(quint64 caveId, const uint &shownStates, const QHash<quint64, quint64> &cellarmanOfCave,
                        QWidget *parent)
@@ -29,27 +24,10 @@ CaveWidget::CaveWidget(quint64 caveId, const uint &shownStates, const QHash<quin
     setStyleSheet(resourceText(":/cellar/cavewidget.qss"));
     ui->setupUi(this);
     ui->splitter->setSizes({menuPanelWidth, 1, 1});
-    for (PieView *chart : {ui->pieViewAppellation, ui->pieViewColor, ui->pieViewKeeping})
-        chart->setModel(new QStandardItemModel(0, 2, this));
     kineticScroller = new QsKineticScroller(this);
     kineticScroller->attachScrollArea(ui->sa_cave);
-    if (colorTable.isEmpty()) {
-        colorTable = {{"Rouge", "#993300"},
-                      {"Blanc", "#FFFFFF"},
-                      {"Rosé", "#FF66CC"},
-                      {"Blanc liquoreux", "#CCFF66"},
-                      {"Blanc moelleux", "#E9E100"},
-                      {"Blanc sec", "#FFFF00"},
-                      {"Blanc effervescent", "#FFFF99"},
-                      {"Rosé effervescent", "#FF99FF"},
-                      {"Rouge effervescent", "#CC0000"},
-                      {"Rouge moelleux", "#CC3333"},
-                      {"Rouge sec", "#FF0000"}};
-    }
     ui->cb_mode_aff->addItem(QIcon(":/img/event.png"), tr("Per vintage"), int(Grouping::PerVintage));
     ui->cb_mode_aff->addItem(QIcon(":/img/web.png"), tr("Per origin"), int(Grouping::PerOrigin));
-    bottleMenu = new QMenu(tr("Manage my bottle"), this);
-    modifyMenu = new QMenu(tr("Modify"), this);
 
     setupEntryPages();
     setupBottleSheet();
@@ -164,7 +142,7 @@ void CaveWidget::createShortcuts()
     searchAction = add(Qt::CTRL | Qt::Key_F, views + QWidgetList{ui->tw_gotosection}, &CaveWidget::action_search_slot);
     selectAllAction = add(Qt::CTRL | Qt::Key_A, views, &CaveWidget::action_selectall_slot);
     printCellarAction = add(Qt::CTRL | Qt::Key_P, views, &CaveWidget::printCellar);
-    addBottleAction = add(Qt::Key_Insert, views, &CaveWidget::pb_addbout_slot);
+    add(Qt::Key_Insert, views, &CaveWidget::pb_addbout_slot);
     deleteAction = add(Qt::Key_Delete, views, &CaveWidget::supprimerAction_bout_slot);
     foldAllAction = add(Qt::CTRL | Qt::Key_R, {ui->sa_cave}, &CaveWidget::pushButtonAllVisibleSlot);
 }

@@ -4,6 +4,7 @@
 #include "bottlegroups.h"
 #include "cave.h"
 #include "cellarstorage.h"
+#include "ficmodif.h"
 #include "filterbar.h"
 #include "noticebox.h"
 
@@ -12,10 +13,12 @@
 #include <memory>
 
 class BottleEntryPage;
+class BottleSheet;
+class QMenu;
 class boutelement;
 class QAction;
-class QMenu;
 class QsKineticScroller;
+class RecapPage;
 class StorageWidget;
 class TagLinkPage;
 
@@ -40,8 +43,6 @@ public:
     ~CaveWidget() override;
 
     static QString bottleCountText(int count);
-    /// The glass colour of each colour name, for the charts. Filled by the first tab.
-    static QHash<QString, QString> colorTable;
 
     Page currentPage() const { return page; }
     /// Whether Control is down over the tab: a presented tag then adds its bottle to the selection.
@@ -113,14 +114,10 @@ private:
     Page page = ViewPage;
     bool ctrlHeld = false;
     QsKineticScroller *kineticScroller = nullptr;
-    /// The bottle menu and its Modify sub-menu, filled by the actions on bottles.
-    QMenu *bottleMenu = nullptr;
-    QMenu *modifyMenu = nullptr;
     QAction *escapeAction = nullptr;
     QAction *searchAction = nullptr;
     QAction *selectAllAction = nullptr;
     QAction *printCellarAction = nullptr;
-    QAction *addBottleAction = nullptr;
     QAction *deleteAction = nullptr;
     QAction *foldAllAction = nullptr;
 
@@ -208,15 +205,66 @@ private:
 
     // cavewidget_sheet.cpp: the bottle sheet and the actions on bottles
     void setupBottleSheet();
+    void createBottleActions();
+    void createCellarmanCellarActions();
+    QAction *addBottleAction(QMenu *menu, const QString &icon, const QString &text, const char *name,
+                             void (CaveWidget::*slot)());
     void fillBottleSheet(const Cave::IdSet &ids);
+    void updateBottleActions(quint64 id);
+    void evaluate_fiche_bout_slot();
     void boutelementMenu_slot(boutelement *tile);
     void rightClickTw_cave(quint64 id);
+    /// Runs a dialog of the field editor over the tab.
+    bool askOver(ficmodif &dialog);
+    /// The selected bottles that the cellar still holds.
+    Cave::IdSet presentSelection() const;
+    /// Filters again, empties the selection and shows it.
+    void endBottleAction(const QString &icon, const QString &text);
+    void consumeBottleSlot();
+    void restoreBottleSlot();
     void supprimerAction_bout_slot();
+    void storeAction_bout_slot();
+    void addBottleToStoreRequestSlot();
+    void recup_bout_slot();
+    void processModification(ficmodif::Type kind);
+    void comment_fiche_bout_slot() { processModification(ficmodif::Com); }
+    void dateInAction_bout_slot() { processModification(ficmodif::DateIn); }
+    void prixAction_bout_slot() { processModification(ficmodif::Prix); }
+    void colorAction_bout_slot() { processModification(ficmodif::Robe); }
+    void formatAction_bout_slot() { processModification(ficmodif::Format); }
+    void gardeAction_bout_slot() { processModification(ficmodif::Garde); }
+    void vintageAction_bout_slot() { processModification(ficmodif::Mil); }
+    /// Reloads the cellar after an edit and brings the selection back.
+    void showEditedBottles(const Cave::IdSet &ids, quint64 firstId);
+    void appreciationShow();
+    void validAppreciation(int rating, const QString &comment);
+    void deleteAppreciation(quint64 id);
     void appreciationWineShow(quint64 vinId, uint millesime);
     void pb_addpicture_slot(quint64 vinId, uint millesime);
 
+    BottleSheet *sheet = nullptr;
+    QMenu *bottleMenu = nullptr;
+    QMenu *modifyMenu = nullptr;
+    QHash<QString, QAction *> bottleActions;
+
     // cavewidget_recap.cpp: the recap, the cellar menu and printing
-    void setupRecap();
+public slots:
     void refreshRecap();
     void printCellar();
+    void printStatSelection();
+    /// Prints the sheet of the first selected bottle; does nothing without a selection.
+    void printBottle();
+
+private:
+    void setupRecap();
+    void rebuildCellarMenu(bool anyVisible);
+    /// Opens a written page in the browser, or says why it could not be written.
+    void openPage(const QString &path, const QString &error);
+
+    RecapPage *recapPage = nullptr;
+    /// The menu's entries depend on whether the cellar is a cellarman's and whether any bottle is visible.
+    int cellarMenuState = -1;
+    /// The labels and counts of the last recap, for the statistics page.
+    QList<QPair<QString, int>> appellationChartRows;
+    QList<QPair<QString, int>> colorChartRows;
 };

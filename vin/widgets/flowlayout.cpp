@@ -19,7 +19,9 @@ FlowLayout::~FlowLayout()
 void FlowLayout::insertWidget(int index, QWidget *widget)
 {
     addWidget(widget);
-    m_items.move(count() - 1, qBound(0, index, count() - 1));
+    // -1 appends, as addWidget() does.
+    if (index != -1)
+        m_items.move(count() - 1, qBound(0, index, count() - 1));
 }
 
 void FlowLayout::addItem(QLayoutItem *item)

@@ -11,6 +11,7 @@ public:
     FlowLayout(int margin, int horizontal, int vertical);
     ~FlowLayout() override;
 
+    /// Puts the widget at that place; -1 appends it.
     void insertWidget(int index, QWidget *widget);
 
     void addItem(QLayoutItem *item) override;

@@ -32,9 +32,11 @@ void QsKineticScroller::attachScrollArea(QAbstractScrollArea *area)
 
 bool QsKineticScroller::eventFilter(QObject *, QEvent *event)
 {
+    // The type first, and isNull() rather than a cast: events still reach the filter while the area is being
+    // destroyed, when it is no longer a scroll area.
     const QEvent::Type type = event->type();
-    if (!m_area
-        || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove))
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+        || m_area.isNull())
         return false;
 
     const auto *mouse = static_cast<QMouseEvent *>(event);

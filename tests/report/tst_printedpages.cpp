@@ -1,0 +1,344 @@
+#include "application.h"
+#include "cellarlistpage.h"
+#include "paths.h"
+#include "reportcellar.h"
+#include "testing.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+namespace {
+
+/// A JavaScript string's content, its escapes undone.
+QString unescapeScript(const QString &literal)
+{
+    QString text;
+    for (qsizetype index = 0; index < literal.size(); ++index) {
+        if (literal[index] != u'\\' || index + 1 == literal.size()) {
+            text += literal[index];
+            continue;
+        }
+        const QChar next = literal[++index];
+        if (next == u'x' || next == u'u') {
+            const int digits = next == u'x' ? 2 : 4;
+            text += QChar(literal.mid(index + 1, digits).toUShort(nullptr, 16));
+            index += digits;
+        } else {
+            text += next == u'n' ? QChar(u'\n') : next == u'r' ? QChar(u'\r') : next;
+        }
+    }
+    return text;
+}
+
+/// Each chart of the statistics page: its title and its rows, "label = value", the header first.
+QMap<int, QPair<QString, QStringList>> chartsOf(const QString &page)
+{
+    static const QRegularExpression function(
+        R"(function drawVisualization(\d+)\(\) \{\s*var data = google\.visualization\.arrayToDataTable\(\[\n(.*?)\n\s*\]\);)"
+        R"(.*?draw\(data, \{title:'((?:[^'\\]|\\.)*)')",
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression row(R"(\['((?:[^'\\]|\\.)*)', ('(?:[^'\\]|\\.)*'|\d+)\])");
+    QMap<int, QPair<QString, QStringList>> charts;
+    for (auto chart = function.globalMatch(page); chart.hasNext();) {
+        const QRegularExpressionMatch match = chart.next();
+        QStringList rows;
+        for (auto cells = row.globalMatch(match.captured(2)); cells.hasNext();) {
+            const QRegularExpressionMatch cell = cells.next();
+            QString value = cell.captured(2);
+            if (value.startsWith(u'\''))
+                value = unescapeScript(value.mid(1, value.size() - 2));
+            rows << unescapeScript(cell.captured(1)) + " = " + value;
+        }
+        charts.insert(match.captured(1).toInt(), {unescapeScript(match.captured(3)), rows});
+    }
+    return charts;
+}
+
+/// The page as the browser would show its text.
+QString visibleText(const QString &page)
+{
+    QTextDocument document;
+    document.setHtml(page);
+    return document.toPlainText().replace(QChar::LineSeparator, u'\n');
+}
+
+/// The rows of bottles or wines of the printed list, without the group rows.
+QStringList listRows(const QString &page)
+{
+    static const QRegularExpression row("<tr>(<td.*?)</tr>");
+    QStringList rows;
+    for (auto it = row.globalMatch(page); it.hasNext();)
+        rows << it.next().captured(1);
+    return rows;
+}
+
+int countOf(const QString &text, const QString &part)
+{
+    return int(text.count(part));
+}
+
+/// Labels of the stock chart from 22 months before this one to the next, with the bottles there at their start.
+QStringList expectedStock(const QList<QPair<QDate, QDate>> &stays)
+{
+    QStringList rows = {"Date = number of bottles in stock"};
+    const QDate today = QDate::currentDate();
+    for (int i = -22; i <= 1; ++i) {
+        const QDate month = today.addMonths(i);
+        const QDate start(month.year(), month.month(), 1);
+        int count = 0;
+        for (const auto &[in, out] : stays)
+            count += in < start && (out.isNull() || out >= start) ? 1 : 0;
+        rows << start.toString("MM/yyyy") + " = " + QString::number(count);
+    }
+    return rows;
+}
+
+void clickMenuEntry(CaveWidget *tab, const QString &text)
+{
+    for (QPushButton *button : tab->findChildren<QPushButton *>("mi_link")) {
+        if (button->isVisible() && button->text() == text)
+            return click(button);
+    }
+    QFAIL(qPrintable("No menu entry " + text));
+}
+
+} // namespace
+
+/// The statistics page and the printed cellar list and bottle sheet, as the cellar tab writes them.
+class PrintedPagesTest : public QObject
+{
+    Q_OBJECT
+
+    QString m_chartsPath;
+    QString m_listPath;
+    QString m_sheetPath;
+
+    void clearOutput()
+    {
+        openedUrls().clear();
+        shownMessages().clear();
+        for (const QString &path : {m_chartsPath, m_listPath, m_sheetPath})
+            QFile::remove(path);
+    }
+
+    QString printList(ReportCellar &cellar, bool perBottle, const QStringList &cleared = {})
+    {
+        clearOutput();
+        ReportCellar::answerPrintDialog(perBottle, cleared);
+        clickMenuEntry(cellar.tab(), "Print the cellar...");
+        [&] { QCOMPARE(pendingDialogs(), 0); }();
+        [&] { QCOMPARE(openedUrls(), QList<QUrl>{QUrl::fromLocalFile(m_listPath)}); }();
+        return pageText(m_listPath);
+    }
+
+private slots:
+    void init()
+    {
+        m_chartsPath = pixmapFilePath("piechart.html");
+        m_listPath = pixmapFilePath("tavnoltmpprint.html");
+        m_sheetPath = pixmapFilePath("tavnoltmpprintbot.html");
+        clearOutput();
+    }
+
+    void statisticsHoldTheFiguresOfTheirFourCharts()
+    {
+        ReportCellar cellar;
+        cellar.open();
+        clickMenuEntry(cellar.tab(), "Print statistics...");
+        QCOMPARE(openedUrls(), QList<QUrl>{QUrl::fromLocalFile(m_chartsPath)});
+        const QString page = pageText(m_chartsPath);
+        QVERIFY(page.contains(R"(<script type="text/javascript" src="tavernol-charts.js"></script>)"));
+        QVERIFY(pageText(pixmapFilePath("tavernol-charts.js")).contains("setOnLoadCallback"));
+
+        const auto charts = chartsOf(page);
+        QCOMPARE(charts.keys(), QList<int>({1, 2, 3, 4}));
+        QCOMPARE(charts[1].second, QStringList({"Appellation = Bottle count", "Chablis (1) = 1", "Margaux (3) = 3",
+                                                "Vin de France (1) = 1"}));
+        QCOMPARE(charts[2].second,
+                 QStringList({"Color = Bottle count", "Other (1) = 1", "Blanc sec (1) = 1", "Rouge (3) = 3"}));
+        // A one-level origin is not charted; the drunk Pomerol is not there any more.
+        QCOMPARE(charts[3].second, QStringList({"Origin = Bottle count", "Bordeaux (3) = 3", "Bourgogne (1) = 1"}));
+        const QDate longAgo(2020, 3, 1);
+        QCOMPARE(charts[4].second, expectedStock({{longAgo, {}},
+                                                  {longAgo, {}},
+                                                  {longAgo, {}},
+                                                  {longAgo, {}},
+                                                  {QDate(2026, 1, 15), {}},
+                                                  {longAgo, QDate(2025, 6, 10)}}));
+        QCOMPARE(charts[4].first, "See the evolution of the cellar");
+        QVERIFY(page.contains("new google.visualization.LineChart(document.getElementById('visualization4'))"));
+
+        // The first two charts follow the selection.
+        cellar.select({cellar.chablis});
+        clearOutput();
+        clickMenuEntry(cellar.tab(), "Print statistics...");
+        const auto selected = chartsOf(pageText(m_chartsPath));
+        QCOMPARE(selected[1].second, QStringList({"Appellation = Bottle count", "Chablis (1) = 1"}));
+        QCOMPARE(selected[2].second, QStringList({"Color = Bottle count", "Blanc sec (1) = 1"}));
+        QCOMPARE(selected[3].second, charts[3].second);
+    }
+
+    void listsIdenticalBottlesAsOneRowOfPresentOnes()
+    {
+        ReportCellar cellar;
+        cellar.open();
+        QString page = printList(cellar, false);
+        QStringList margaux = listRows(page).filter("Margaux");
+        QCOMPARE(margaux.size(), 1);
+        QVERIFY2(margaux[0].endsWith(
+                     R"(<td style="text-align:right;">3</td>  <td style="border-left: solid 1px #a8a8a8;" />)"),
+                 qPrintable(margaux[0]));
+        QCOMPARE(listRows(page).size(), 3);
+
+        Application::instance()
+            ->cave(cellar.cellar.id)
+            .bottle(cellar.margaux[1])
+            ->setDateOut(QDateTime::currentDateTime());
+        page = printList(cellar, false);
+        margaux = listRows(page).filter("Margaux");
+        QCOMPARE(margaux.size(), 1);
+        QVERIFY2(margaux[0].contains(R"(<td style="text-align:right;">2</td>)"), qPrintable(margaux[0]));
+        // The group rows count the bottles shown, and the price total is that of the printed column.
+        QVERIFY(page.contains(R"(<tr class="sub-header">  <td colspan="5">France -&gt; Bordeaux</td>)"
+                              R"(<td style="text-align:right;">12.50</td><td style="text-align:right;">2</td></tr>)"));
+    }
+
+    void printOptionsAddAndRemoveColumns()
+    {
+        ReportCellar cellar;
+        cellar.open();
+
+        QString page = printList(cellar, false);
+        QVERIFY(page.contains(R"(<td style="text-align:center;">Price</td>)"));
+        QVERIFY(page.contains(R"(<td style="text-align:center;">Quantity</td>)"));
+        QString chablis = listRows(page).filter("Chablis").value(0);
+        QCOMPARE(countOf(chablis, R"(<td width="30">)"), 3);
+        QVERIFY(chablis.contains("<strong>Domaine Laroche</strong><br />Store from 2022 to 2030"));
+        QVERIFY(chablis.contains(R"(<td class="price">20.00</td>)"));
+        QVERIFY(!chablis.contains("Rack A"));
+
+        page = printList(
+            cellar, true,
+            {"checkbox_dispRemotePixmap", "checkbox_dispColor", "checkbox_dispPrice", "checkbox_dispCategory"});
+        QVERIFY(!page.contains(R"(<td style="text-align:center;">Price</td>)"));
+        QCOMPARE(listRows(page).size(), 5);
+        chablis = listRows(page).filter("Chablis").value(0);
+        QCOMPARE(countOf(chablis, R"(<td width="30">)"), 1);
+        QVERIFY(!chablis.contains("class=\"price\""));
+        QVERIFY2(chablis.contains("<td>Bouteille<br />Home -&gt; Rack A</td>"), qPrintable(chablis));
+        QVERIFY(page.contains(R"(<tr class="header">  <td colspan="3" style="text-indent:5px;">2015</td>)"));
+
+        // With nothing but the state, its text cell still counts in the span.
+        page = printList(cellar, false,
+                         {"checkbox_dispRemotePixmap", "checkbox_dispColor", "checkbox_dispAppelation",
+                          "checkbox_dispDomain", "checkbox_dispCapacity", "checkbox_dispCategory", "checkbox_dispPrice",
+                          "checkbox_dispCountOfBottle"});
+        QVERIFY(page.contains(R"(<td colspan="2" />)"));
+        chablis = listRows(page).filter("Store from 2022").value(0);
+        QVERIFY2(chablis.contains("<td><br />Store from 2022 to 2030</td>"), qPrintable(chablis));
+    }
+
+    void storePeriodFollowsTheKeepingYears_data()
+    {
+        QTest::addColumn<int>("vintage");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("window") << 2015 << 2 << 10 << "Store from 2017 to 2025";
+        QTest::newRow("no period") << 2015 << 0 << 0 << "";
+        QTest::newRow("no vintage") << 0 << 2 << 10 << "";
+        // Never "Store from 2020 to 2015".
+        QTest::newRow("minimum only") << 2015 << 5 << 0 << "To be kept at least 5 years since 2015";
+    }
+
+    void storePeriodFollowsTheKeepingYears()
+    {
+        QFETCH(int, vintage);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        Bottle bottle;
+        bottle.setMillesime(vintage);
+        bottle.setGardeMin(minimum);
+        bottle.setGardeMax(maximum);
+        QTEST(storePeriodText(bottle), "expected");
+    }
+
+    void bottleSheetPrintsItsDetails()
+    {
+        ReportCellar cellar;
+        cellar.db.addNote(cellar.tableWine, 6);
+        cellar.db.addNote(cellar.tableWine, 8);
+        cellar.open();
+
+        clearOutput();
+        cellar.tab()->printBottle();
+        QVERIFY2(openedUrls().isEmpty() && !QFile::exists(m_sheetPath), "printed without a bottle");
+
+        cellar.select({cellar.tableWine});
+        cellar.tab()->printBottle();
+        QCOMPARE(openedUrls(), QList<QUrl>{QUrl::fromLocalFile(m_sheetPath)});
+        const QString page = pageText(m_sheetPath);
+        const QString text = visibleText(page);
+        for (const QString &expected :
+             QStringList{"Ranking\n7 / 10", "Grape(s)\nMerlot, Cabernet franc", "Barcode (EAN13)\n3760123456789",
+                         "Provider\nCaves Martin\n-\n-\n-\nBeaune", "Phone: 03 80 22 00 00",
+                         "Comment\nBought at the fair\nopen in 2030"})
+            QVERIFY2(text.contains(expected), qPrintable(expected + " missing from:\n" + text));
+        QVERIFY(page.contains("Bought at the fair<br>open in 2030"));
+        QVERIFY(!text.contains("Price"));
+
+        cellar.select({cellar.chablis});
+        cellar.tab()->printBottle();
+        const QString chablis = visibleText(pageText(m_sheetPath));
+        QVERIFY2(chablis.contains("Price\n20.00"), qPrintable(chablis));
+        QVERIFY(chablis.contains("Period of keeping") && !chablis.contains("Ranking"));
+    }
+
+    void namesAppearLiterallyInEveryPage()
+    {
+        const QString cellarName = "Cave </script> 'n' <b>& @TITLE@";
+        const QString wine = "Cru </script><b>&'@FUNC@ @DATA@ %infos%";
+        ReportCellar cellar(cellarName, wine);
+        cellar.open();
+
+        clickMenuEntry(cellar.tab(), "Print statistics...");
+        const QString charts = pageText(m_chartsPath);
+        QCOMPARE(countOf(charts, "</script>"), 3);
+        QVERIFY(chartsOf(charts)[1].second.contains(wine + " (1) = 1"));
+        QTextDocument document;
+        document.setHtml(charts);
+        QCOMPARE(document.metaInformation(QTextDocument::DocumentTitle).trimmed(), cellarName);
+
+        const QString list = visibleText(printList(cellar, false));
+        QVERIFY2(list.startsWith(cellarName + "\n"), qPrintable(list));
+        QVERIFY2(list.contains(wine + " \n-\n"), qPrintable(list));
+
+        cellar.select({cellar.tableWine});
+        cellar.tab()->printBottle();
+        const QString sheet = visibleText(pageText(m_sheetPath));
+        QCOMPARE(sheet.section(u'\n', 0, 0).trimmed(), wine);
+    }
+
+    void unwritablePageIsNotOpened()
+    {
+        ReportCellar cellar;
+        cellar.open();
+        for (const QString &path : {m_chartsPath, m_listPath})
+            QVERIFY(QDir().mkpath(path));
+
+        clickMenuEntry(cellar.tab(), "Print statistics...");
+        ReportCellar::answerPrintDialog(false);
+        clickMenuEntry(cellar.tab(), "Print the cellar...");
+        QVERIFY(openedUrls().isEmpty());
+        QCOMPARE(shownMessages().filter("The page could not be written.").size(), 2);
+        QVERIFY(shownMessages().filter("tavnoltmpprint.html").size() == 1);
+
+        for (const QString &path : {m_chartsPath, m_listPath})
+            QVERIFY(QDir(path).removeRecursively());
+    }
+};
+
+TAVERNOL_TEST(PrintedPagesTest)
+#include "tst_printedpages.moc"

@@ -1,0 +1,157 @@
+#include "bottlefilter.h"
+#include "pieview.h"
+#include "recaptally.h"
+#include "reportcellar.h"
+#include "testing.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+/// The labels of a pie's slices, each with its count.
+QStringList slices(const CaveWidget *tab, const QString &pie)
+{
+    const QAbstractItemModel *model = child<PieView>(tab, pie)->model();
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << model->index(row, 0).data().toString() + " = " + model->index(row, 1).data().toString();
+    return rows;
+}
+
+/// The texts of the buttons in a layout of the recap, by object name.
+QStringList buttons(const CaveWidget *tab, const QString &layoutName)
+{
+    QStringList texts;
+    const QLayout *layout = child<QLayout>(tab, layoutName);
+    for (int index = 0; index < layout->count(); ++index) {
+        if (const auto *button = qobject_cast<QPushButton *>(layout->itemAt(index)->widget()))
+            texts << button->objectName() + ": " + button->text().replace('\n', " / ");
+    }
+    return texts;
+}
+
+bool shown(const CaveWidget *tab, const QString &name)
+{
+    return child(tab, name)->isVisibleTo(tab);
+}
+
+} // namespace
+
+/// The recap of a cellar tab, and the cellar menu that it rebuilds.
+class RecapTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void countsTheListAndTheSelection()
+    {
+        ReportCellar cellar;
+        cellar.open();
+        const CaveWidget *tab = cellar.tab();
+
+        // The Pomerol is drunk, so the list holds five bottles.
+        QCOMPARE(child<QLabel>(tab, "l_nb")->text(), "5 elements");
+        QVERIFY(shown(tab, "lab_type_detail") && !shown(tab, "lab_type_detail_sel"));
+        QCOMPARE(buttons(tab, "hl_recap"), QStringList({"mi_label_noir_recap: 5 bottle(s) / In total",
+                                                        "mi_label_rouge_recap: 1 bottle(s) / To be kept",
+                                                        "mi_label_orange_recap: 1 bottle(s) / Optimized",
+                                                        "mi_label_vert_recap: 3 bottle(s) / To be consumed",
+                                                        "mi_label_price_recap: Incl price / 57.50"}));
+        QCOMPARE(buttons(tab, "hl_recap_coul"),
+                 QStringList({"mi_label_coul_other_recap: 1 bottle(s) / of Other",
+                              "mi_label_coul_blanc_sec_recap: 1 bottle(s) / of Blanc sec",
+                              "mi_label_coul_rouge_recap: 3 bottle(s) / of Rouge"}));
+        QCOMPARE(slices(tab, "pieViewKeeping"),
+                 QStringList({"To be kept (1) = 1", "Optimized (1) = 1", "To be consumed (3) = 3"}));
+        QCOMPARE(slices(tab, "pieViewColor"), QStringList({"Other (1) = 1", "Blanc sec (1) = 1", "Rouge (3) = 3"}));
+        QCOMPARE(slices(tab, "pieViewAppellation"),
+                 QStringList({"Chablis (1) = 1", "Margaux (3) = 3", "Vin de France (1) = 1"}));
+        for (const char *pie : {"pieViewKeepingContainer", "pieViewColorContainer", "pieViewAppellationContainer"})
+            QVERIFY2(shown(tab, pie), pie);
+        QCOMPARE(child<PieView>(tab, "pieViewColor")->model()->index(1, 0).data(Qt::DecorationRole).value<QColor>(),
+                 QColor("#FFFF00"));
+
+        cellar.select({cellar.chablis, cellar.margaux[0]});
+        QCOMPARE(child<QLabel>(tab, "l_nb")->text(), "2 elements");
+        QVERIFY(!shown(tab, "lab_type_detail") && shown(tab, "lab_type_detail_sel"));
+        QCOMPARE(buttons(tab, "hl_recap"), QStringList({"mi_label_noir_recap: 2 bottle(s) / In total",
+                                                        "mi_label_orange_recap: 1 bottle(s) / Optimized",
+                                                        "mi_label_vert_recap: 1 bottle(s) / To be consumed",
+                                                        "mi_label_price_recap: Incl price / 32.50"}));
+        QCOMPARE(slices(tab, "pieViewColor"), QStringList({"Blanc sec (1) = 1", "Rouge (1) = 1"}));
+        QCOMPARE(slices(tab, "pieViewAppellation"), QStringList({"Chablis (1) = 1", "Margaux (1) = 1"}));
+    }
+
+    void followsTheConsumedView()
+    {
+        ReportCellar cellar;
+        cellar.open();
+        click(child<QToolButton>(cellar.tab(), "tb_consom"));
+        TRY_COMPARE(child<QLabel>(cellar.tab(), "l_nb")->text(), "1 elements");
+        QCOMPARE(buttons(cellar.tab(), "hl_recap"), QStringList({"mi_label_noir_recap: 1 bottle(s) / In total",
+                                                                 "mi_label_conso_recap: 1 bottle(s) / Consumed",
+                                                                 "mi_label_price_recap: Incl price / 12.50"}));
+        QVERIFY(slices(cellar.tab(), "pieViewKeeping").isEmpty());
+        QVERIFY(!shown(cellar.tab(), "pieViewKeepingContainer"));
+    }
+
+    void menuFollowsTheCellarAndWhatIsVisible()
+    {
+        ReportCellar cellar;
+        cellar.open();
+        const QStringList full = {"Add to the cellar...", "Rename the cellar",    "Print the cellar...",
+                                  "Print statistics...",  "Delete the cellar...", "Synchronize / update",
+                                  "Online cellar..."};
+        QCOMPARE(cellar.menuEntries(), full);
+
+        // A search that hides every bottle leaves nothing to print or count.
+        QTest::keyClicks(child<QLineEdit>(cellar.tab(), "lineEditFilter"), "zzzz");
+        TRY_VERIFY(!cellar.menuEntries().contains("Print the cellar..."));
+        QCOMPARE(cellar.menuEntries(), QStringList({"Add to the cellar...", "Rename the cellar", "Delete the cellar...",
+                                                    "Synchronize / update", "Online cellar..."}));
+        QVERIFY(!shown(cellar.tab(), "l_nb"));
+        QVERIFY(buttons(cellar.tab(), "hl_recap").isEmpty() && buttons(cellar.tab(), "hl_recap_coul").isEmpty());
+        for (const char *pie : {"pieViewKeepingContainer", "pieViewColorContainer", "pieViewAppellationContainer"})
+            QVERIFY2(!shown(cellar.tab(), pie), pie);
+
+        ReportCellar kept;
+        kept.open({{kept.cellar.id, 7}});
+        QCOMPARE(kept.menuEntries(), QStringList({"Print the cellar...", "Print statistics...", "Synchronize / update",
+                                                  "Online cellar..."}));
+    }
+
+    void menuEntriesReachTheirActions()
+    {
+        ReportCellar cellar;
+        cellar.open();
+        QSignalSpy synchronize(cellar.tab(), &CaveWidget::synchronize);
+        for (QPushButton *button : cellar.tab()->findChildren<QPushButton *>("mi_link")) {
+            if (button->isVisible() && button->text() == "Synchronize / update")
+                click(button);
+        }
+        QCOMPARE(synchronize.count(), 1);
+    }
+
+    void sumsPricesInWholeCents()
+    {
+        // In single precision, 10,000 times 12.35 drifts to 123510.74.
+        Cave cave("Big");
+        for (quint64 id = 1; id <= 10000; ++id) {
+            Bottle bottle;
+            bottle.setId(id);
+            bottle.setPrice(12.35f);
+            cave.addBottle(id, bottle);
+        }
+        const BottleFilterOr nothingHidden;
+        const RecapTally tally = countRecapBottles(cave, {}, nothingHidden, 0);
+        QCOMPARE(tally.total, 10000u);
+        QCOMPARE(tally.priceCents, 12350000);
+    }
+};
+
+TAVERNOL_TEST(RecapTest)
+#include "tst_recap.moc"

@@ -1,0 +1,771 @@
+#include "application.h"
+#include "appreciationline.h"
+#include "apprecier.h"
+#include "bottlesheet.h"
+#include "boutelement.h"
+#include "cartethread.h"
+#include "cavewidget.h"
+#include "checkedsql.h"
+#include "ficmodif.h"
+#include "headerwine.h"
+#include "httppixmap.h"
+#include "labelpictures.h"
+#include "localdata.h"
+#include "paths.h"
+#include "propertyelement.h"
+#include "readerfixture.h"
+#include "signedinfixture.h"
+#include "storagewidget.h"
+#include "testing.h"
+#include "tileview.h"
+#include "usersettings.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QToolBox>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <optional>
+
+/// The sheet of the selected bottles and every action on them, through the real tab, with the real portal.
+class BottleSheetTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SignedInFixture> m_portal;
+    std::unique_ptr<CaveWidget> m_tab;
+
+    QSqlDatabase &db() const { return Application::instance()->database(); }
+    Cave &cave() const { return Application::instance()->cave(m_portal->cellarId()); }
+    QVariant column(quint64 bottle, const QString &name) const
+    {
+        return m_portal->localValue(QString("SELECT %1 FROM Bouteille WHERE Bouteille_id = ?").arg(name), {bottle});
+    }
+    void exec(const QString &statement, const QVariantList &values = {}) const { runSql(db(), statement, values); }
+
+    /// Present bottles of the cellar, in ascending order of id.
+    QList<quint64> presentBottles() const
+    {
+        QList<quint64> ids;
+        QSqlQuery query = runSql(db(), "SELECT Bouteille_id FROM Bouteille WHERE Bouteille_dSortie IS NULL "
+                                       "ORDER BY Bouteille_id");
+        while (query.next())
+            ids << query.value(0).toULongLong();
+        return ids;
+    }
+
+    /// The first present bottle of another wine than the given one.
+    quint64 otherWine(quint64 bottle) const
+    {
+        return m_portal
+            ->localValue("SELECT MIN(Bouteille_id) FROM Bouteille WHERE Bouteille_dSortie IS NULL "
+                         "AND Vin_id != (SELECT Vin_id FROM Bouteille WHERE Bouteille_id = ?)",
+                         {bottle})
+            .toULongLong();
+    }
+
+    static bool said(const QString &text)
+    {
+        return std::ranges::any_of(shownMessages(), [&text](const QString &shown) { return shown.contains(text); });
+    }
+
+    void openTab(const QHash<quint64, quint64> &cellarmen = {})
+    {
+        Application::instance()->caves().insert(m_portal->cellarId(), Cave("Ma cave"));
+        m_tab = std::make_unique<CaveWidget>(m_portal->cellarId(), 7, cellarmen);
+        m_tab->resize(1280, 860);
+        m_tab->show();
+        m_tab->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
+        dismissMessages();
+    }
+
+    boutelement *tile(quint64 bottle) const
+    {
+        auto *view = child<TileView>(m_tab.get(), "sa_cave");
+        view->scrollToBottle(bottle, 0);
+        QCoreApplication::processEvents();
+        return view->tile(bottle);
+    }
+
+    /// Clicks the tile of the first bottle, then Ctrl-clicks the others.
+    void select(const QList<quint64> &bottles)
+    {
+        for (qsizetype i = 0; i < bottles.size(); ++i) {
+            boutelement *shown = tile(bottles[i]);
+            QVERIFY2(shown, "the bottle has no tile");
+            click(shown, i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        }
+        QCOMPARE(m_tab->selectedBottleIds(), Cave::IdSet(bottles.begin(), bottles.end()));
+    }
+
+    void trigger(const QString &action) const
+    {
+        QAction *found = child<QAction>(m_tab.get(), action);
+        QVERIFY2(found->isEnabled(), qPrintable(action));
+        found->trigger();
+        QCOMPARE(pendingDialogs(), 0);
+    }
+
+    /// Answers the next field editor, then validates it.
+    static void answer(const std::function<void(ficmodif *)> &fill)
+    {
+        onNextDialog([fill](QDialog *dialog) {
+            auto *editor = qobject_cast<ficmodif *>(dialog);
+            QVERIFY(editor);
+            fill(editor);
+            QMetaObject::invokeMethod(child<QPushButton>(editor, "pb_ok"), &QPushButton::click, Qt::QueuedConnection);
+        });
+    }
+
+    /// The key goes to the tile area of the active tab, as a user's would.
+    void pressDelete()
+    {
+        dismissMessages();
+        m_tab->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
+        QTest::keyClick(child(m_tab.get(), "sa_cave"), Qt::Key_Delete);
+    }
+
+    BottleSheet *sheet() const { return m_tab->findChild<BottleSheet *>(); }
+    bool showsSheet() const
+    {
+        return child<QStackedWidget>(m_tab.get(), "sw_detail")->currentWidget()->objectName() == "sw_monosel";
+    }
+
+    /// The cards of one box of the sheet, by title.
+    QMap<QString, propertyelement *> cards(const QString &box) const
+    {
+        QMap<QString, propertyelement *> found;
+        QCoreApplication::processEvents();
+        QLayout *layout = child<QLayout>(sheet(), box);
+        for (int i = 0; i < layout->count(); ++i) {
+            if (auto *card = qobject_cast<propertyelement *>(layout->itemAt(i)->widget()); card && !card->isHidden())
+                found.insert(card->title(), card);
+        }
+        return found;
+    }
+
+    int presentCount() const
+    {
+        const LocalData local(db());
+        const quint64 cellar = m_portal->cellarId();
+        return local.countBottlesToKeep(cellar) + local.countBottlesOptimized(cellar)
+               + local.countBottlesToConsume(cellar);
+    }
+
+private slots:
+    void init()
+    {
+        m_portal = std::make_unique<SignedInFixture>(60);
+        shownMessages().clear();
+    }
+
+    void cleanup()
+    {
+        m_tab.reset();
+        m_portal.reset();
+    }
+
+    void showsOneBottleLiterallyAndTwoAsARecap()
+    {
+        const quint64 bottle = presentBottles().first();
+        exec("UPDATE Bouteille SET Bouteille_comment = '<b>x</b>', Company_website = 'WWW.Example.org/Cave', "
+             "Cepage_list = '1@@@Syrah£££Grenache', Bouteille_EAN13 = ' 3760000000017 ', "
+             "Bouteille_prix = 12.5 WHERE Bouteille_id = ?",
+             {bottle});
+        openTab();
+        QVERIFY(!showsSheet());
+        select({bottle});
+        QVERIFY(showsSheet());
+
+        const auto general = cards("vl_fiche");
+        for (const char *title :
+             {"Vintage", "Period of keeping", "Origin", "Format", "Incoming date", "Color", "Storage"})
+            QVERIFY2(general.contains(title), title);
+        QCOMPARE(general["Vintage"]->text(), "<qt>" + column(bottle, "Vin_millesime").toString() + "</qt>");
+        QCOMPARE(general["Storage"]->kind(), ficmodif::Storage);
+        QCOMPARE(cards("vl_fiche_cepage")["Grape(s)"]->text(), "<qt> - Syrah<br/><br/> - Grenache</qt>");
+
+        const auto various = cards("vl_fiche_divers");
+        QCOMPARE(various["Free comment"]->text(), "<qt>&lt;b&gt;x&lt;/b&gt;</qt>");
+        QCOMPARE(various["Price"]->text(), "<qt>12.50</qt>");
+        QCOMPARE(various["Barcode (EAN13)"]->text(), "<qt>3760000000017</qt>");
+        QVERIFY(!various.contains("Electronic tag"));
+        QCOMPARE(cards("vl_fiche_producteur")["Web site"]->text(),
+                 "<qt><a href=\"http://www.example.org/cave\">http://www.example.org/cave</a></qt>");
+        QCOMPARE(cards("vl_fiche_fournisseur")["City"]->text(), "<qt>21000<br>Dijon</qt>");
+        QCOMPARE(child<QToolButton>(sheet(), "pb_bout_consommer")->text(), "Consume");
+        QVERIFY(child<QToolButton>(sheet(), "pb_bout_depot")->isHidden());
+
+        select({bottle, otherWine(bottle)});
+        QVERIFY(!showsSheet());
+        QVERIFY(cards("vl_fiche").isEmpty());
+    }
+
+    void buildsSafeLinks_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no scheme") << "Vins.fr"
+                                   << "<qt><a href=\"http://vins.fr\">http://vins.fr</a></qt>";
+        QTest::newRow("secure") << "HTTPS://vins.fr/a"
+                                << "<qt><a href=\"https://vins.fr/a\">https://vins.fr/a</a></qt>";
+        QTest::newRow("quote") << "vins.fr\" onclick=\"x"
+                               << "<qt>vins.fr&quot; onclick=&quot;x</qt>";
+        QTest::newRow("no address") << "::"
+                                    << "<qt>::</qt>";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void buildsSafeLinks()
+    {
+        QFETCH(QString, site);
+        QFETCH(QString, shown);
+        QCOMPARE(siteLink(site), shown);
+    }
+
+    void consumesWithANoteThenRestores()
+    {
+        const QList<quint64> bottles = presentBottles();
+        const quint64 bottle = bottles.first();
+        exec("UPDATE Bouteille SET Tag_sn = '77' WHERE Bouteille_id = ?", {bottle});
+        openTab();
+        const int before = presentCount();
+        QSignalSpy refreshed(m_tab.get(), &CaveWidget::refresh_caves_info);
+        select({bottle});
+
+        const QDateTime moment(QDate(2024, 5, 17), QTime(20, 30));
+        answer([&moment](ficmodif *editor) {
+            child<QDateEdit>(editor, "dateEdit")->setDate(moment.date());
+            child<QTimeEdit>(editor, "timeEdit")->setTime(moment.time());
+            child<QGroupBox>(editor, "gr_app_note")->setChecked(true);
+            auto *rating = child<QComboBox>(editor, "cb_note");
+            rating->setCurrentIndex(rating->findData(7));
+            child<QTextEdit>(editor, "lab_com")->setPlainText("Fine <b>tannins</b>");
+        });
+        click(child<QToolButton>(sheet(), "pb_bout_consommer"));
+        QCOMPARE(pendingDialogs(), 0);
+
+        QCOMPARE(column(bottle, "Bouteille_dSortie").toString(), "2024-05-17 20:30:00");
+        QCOMPARE(column(bottle, "Tag_sn").toString(), "");
+        QCOMPARE(column(bottle, "TagCategory_id").toInt(), 5);
+        QCOMPARE(column(bottle, "syncState").toInt(), 2);
+        QCOMPARE(m_portal->localCount("Appreciation", QString("Bouteille_id = %1 AND Appreciation_note = 7 AND "
+                                                              "Appreciation_commentaire = 'Fine <b>tannins</b>' AND "
+                                                              "Appreciation_isEnabled = 2 AND syncState = 1 AND "
+                                                              "Appreciation_ddm = '2024-05-17 20:30:00'")
+                                                          .arg(bottle)),
+                 1);
+        QCOMPARE(presentCount(), before - 1);
+        QCOMPARE(refreshed.size(), 1);
+        QVERIFY(m_tab->selectedBottleIds().isEmpty());
+        QVERIFY(!showsSheet());
+        QVERIFY(cave().bottle(bottle)->isConsumed());
+        QCOMPARE(cave().bottle(bottle)->appreciations().size(), 1);
+        QVERIFY(shownMessages().contains("The bottle have been consumed"));
+
+        QTest::mouseClick(child(m_tab.get(), "tb_consom"), Qt::LeftButton);
+        select({bottle});
+        QCOMPARE(child<QToolButton>(sheet(), "pb_bout_consommer")->text(), "Restore");
+        trigger("restoreAction");
+        QVERIFY(column(bottle, "Bouteille_dSortie").isNull());
+        QCOMPARE(column(bottle, "Tag_sn").toString(), "");
+        QCOMPARE(m_portal->localCount("Appreciation", QString("Bouteille_id = %1").arg(bottle)), 1);
+        QCOMPARE(presentCount(), before);
+        QCOMPARE(refreshed.size(), 2);
+        QVERIFY(!cave().bottle(bottle)->isConsumed());
+    }
+
+    void writesANoteOnlyWhenThereIsOne_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("rating");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<int>("notes");
+        QTest::newRow("no note asked") << false << 6 << "kept aside" << 0;
+        QTest::newRow("rating 0 alone") << true << 0 << "" << 0;
+        QTest::newRow("rating 0 and a comment") << true << 0 << "flat" << 2;
+        QTest::newRow("a rating") << true << 3 << "" << 2;
+    }
+
+    void writesANoteOnlyWhenThereIsOne()
+    {
+        QFETCH(bool, checked);
+        QFETCH(int, rating);
+        QFETCH(QString, comment);
+        QFETCH(int, notes);
+        const QList<quint64> bottles = presentBottles().mid(0, 2);
+        openTab();
+        const int before = m_portal->localCount("Appreciation");
+        select(bottles);
+        answer([&](ficmodif *editor) {
+            child<QGroupBox>(editor, "gr_app_note")->setChecked(checked);
+            auto *ratings = child<QComboBox>(editor, "cb_note");
+            ratings->setCurrentIndex(ratings->findData(rating));
+            child<QTextEdit>(editor, "lab_com")->setPlainText(comment);
+        });
+        trigger("consumeAction");
+        QCOMPARE(m_portal->localCount("Appreciation") - before, notes);
+        QCOMPARE(m_portal->localCount("Bouteille", "Bouteille_dSortie IS NOT NULL AND Bouteille_id IN ("
+                                                       + QString("%1, %2").arg(bottles[0]).arg(bottles[1]) + ")"),
+                 2);
+        QVERIFY(shownMessages().contains("The bottles have been consumed"));
+    }
+
+    void addsAndRemovesNotes()
+    {
+        const quint64 bottle = presentBottles().first();
+        const quint64 synced =
+            m_portal
+                ->localValue("INSERT INTO Appreciation (Bouteille_id, Appreciation_commentaire, "
+                             "Appreciation_note, Appreciation_ddm, Appreciation_isEnabled, syncState) "
+                             "VALUES (?, 'old <i>one</i>', 4, '2020-01-01 10:00:00', 2, 0) "
+                             "RETURNING Appreciation_id",
+                             {bottle})
+                .toULongLong();
+        openTab();
+        select({bottle});
+        trigger("evaluateAction");
+        QCOMPARE(child<QToolBox>(sheet(), "tab_fiche")->currentIndex(), int(BottleSheet::Appreciations));
+        QCOMPARE(sheet()->findChildren<AppreciationLine *>().size(), 1);
+        QCOMPARE(sheet()->findChild<AppreciationLine *>()->comment(),
+                 QDateTime(QDate(2020, 1, 1), QTime(10, 0)).toString(Qt::TextDate) + "\nold <i>one</i>");
+
+        auto *form = sheet()->findChild<apprecier *>();
+        QString refusal;
+        onNextMessageBox(&refusal);
+        click(child(form, "pb_ok"));
+        QCOMPARE(pendingDialogs(), 0);
+        QCOMPARE(refusal, "Select a rating please");
+        auto *ratings = child<QComboBox>(form, "comboBox");
+        ratings->setCurrentIndex(ratings->findData(9));
+        child<QTextEdit>(form, "lab_com")->setPlainText("Better now");
+        click(child(form, "pb_ok"));
+        const quint64 added =
+            m_portal
+                ->localValue("SELECT Appreciation_id FROM Appreciation WHERE Appreciation_commentaire = "
+                             "'Better now' AND Appreciation_note = 9 AND syncState = 1 AND Bouteille_id = ?",
+                             {bottle})
+                .toULongLong();
+        QVERIFY(added != 0);
+        QVERIFY(cave().bottle(bottle)->appreciations().contains(added));
+        TRY_COMPARE(sheet()->findChildren<AppreciationLine *>().size(), 2);
+
+        const auto removeNote = [this](quint64 id) {
+            QCoreApplication::processEvents();
+            for (AppreciationLine *line : sheet()->findChildren<AppreciationLine *>()) {
+                if (line->id() == id && !line->isHidden())
+                    return click(child(line, "pb_supprimer"));
+            }
+            QFAIL("no such note");
+        };
+        removeNote(added);
+        QCOMPARE(m_portal->localCount("Appreciation", QString("Appreciation_id = %1").arg(added)), 0);
+        removeNote(synced);
+        QCOMPARE(m_portal->localCount("Appreciation", QString("Appreciation_id = %1 AND Appreciation_isEnabled = 0 "
+                                                              "AND syncState = 2 AND Appreciation_ddm > '2021'")
+                                                          .arg(synced)),
+                 1);
+        QVERIFY(cave().bottle(bottle)->appreciations().isEmpty());
+        TRY_COMPARE(sheet()->findChildren<AppreciationLine *>().size(), 0);
+    }
+
+    void theListOfAWinesNotesGoesWithItsTab()
+    {
+        const quint64 bottle = presentBottles().first();
+        exec("INSERT INTO Appreciation (Bouteille_id, Appreciation_note, Appreciation_ddm, Appreciation_isEnabled, "
+             "syncState) VALUES (?, 6, '2021-03-04 05:06:07', 2, 0)",
+             {bottle});
+        openTab();
+        tile(bottle);
+        HeaderWine *header = nullptr;
+        const quint64 wine = column(bottle, "Vin_id").toULongLong();
+        for (HeaderWine *shown : m_tab->findChildren<HeaderWine *>()) {
+            if (shown->isVisible() && child<QToolButton>(shown, "pb_note")->isVisible())
+                header = shown;
+        }
+        QVERIFY(header);
+        Q_UNUSED(wine)
+        child<QToolButton>(header, "pb_note")->click();
+        QPointer<QScrollArea> list = m_tab->findChild<QScrollArea *>("wineNotes");
+        QVERIFY(list && list->isVisible());
+        QVERIFY(!list->findChildren<AppreciationLine *>().isEmpty());
+        m_tab.reset();
+        QVERIFY(!list);
+    }
+
+    void editsEachField_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<std::function<void(ficmodif *)>>("fill");
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("stored");
+        const auto text = [](const char *name, const QString &value) {
+            return std::function<void(ficmodif *)>([name, value](ficmodif *editor) {
+                if (auto *combo = editor->findChild<QComboBox *>(name))
+                    combo->setEditText(value);
+                else if (auto *line = editor->findChild<QLineEdit *>(name))
+                    line->setText(value);
+                else
+                    child<QTextEdit>(editor, name)->setPlainText(value);
+            });
+        };
+        QTest::newRow("keeping") << "keepingAction" << std::function<void(ficmodif *)>([](ficmodif *editor) {
+            child<QComboBox>(editor, "cb_gardemin")->setEditText("3");
+            child<QComboBox>(editor, "cb_gardemax")->setEditText("33");
+        }) << "Bouteille_gardeMin || '-' || Bouteille_gardeMax"
+                                 << "3-33";
+        QTest::newRow("vintage") << "vintageAction" << text("cb_mil", "2011") << "Vin_millesime"
+                                 << "2011";
+        QTest::newRow("no vintage") << "vintageAction" << text("cb_mil", "") << "Vin_millesime"
+                                    << "0";
+        QTest::newRow("no capacity") << "formatAction" << text("cb_contenance", "")
+                                     << "Contenance_name || '-' || Contenance_id"
+                                     << "-0";
+        QTest::newRow("price with a comma") << "priceAction" << text("le_prix", "12,5") << "Bouteille_prix"
+                                            << "12.5";
+        QTest::newRow("price with a point") << "priceAction" << text("le_prix", "7.25") << "Bouteille_prix"
+                                            << "7.25";
+        QTest::newRow("comment") << "commentAction" << text("te_com", "<b>x</b>") << "Bouteille_comment"
+                                 << "<b>x</b>";
+        QTest::newRow("no comment") << "commentAction" << text("te_com", "  ") << "Bouteille_comment"
+                                    << "";
+        QTest::newRow("date in") << "dateInAction" << std::function<void(ficmodif *)>([](ficmodif *editor) {
+            child<QDateTimeEdit>(editor, "de_dateIn")->setDateTime(QDateTime(QDate(2019, 2, 3), QTime(4, 5, 6)));
+        }) << "Bouteille_dEntree"
+                                 << "2019-02-03 04:05:06";
+    }
+
+    void editsEachField()
+    {
+        QFETCH(QString, action);
+        QFETCH(std::function<void(ficmodif *)>, fill);
+        QFETCH(QString, columns);
+        QFETCH(QString, stored);
+        QLocale::setDefault(QLocale::French);
+        const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        const quint64 first = presentBottles().first();
+        const QList<quint64> bottles = {first, otherWine(first)};
+        exec("UPDATE Bouteille SET Bouteille_comment = 'before' WHERE Bouteille_id IN (?, ?)", {first, bottles[1]});
+        openTab();
+        select(bottles);
+        QSignalSpy refreshed(m_tab.get(), &CaveWidget::refresh_caves_info);
+        answer(fill);
+        trigger(action);
+        for (const quint64 bottle : bottles) {
+            QCOMPARE(column(bottle, columns).toString(), stored);
+            QCOMPARE(column(bottle, "syncState").toInt(), 2);
+        }
+        QCOMPARE(refreshed.size(), 1);
+        QCOMPARE(m_tab->selectedBottleIds(), Cave::IdSet(bottles.begin(), bottles.end()));
+    }
+
+    void givesEachWineItsOwnColour()
+    {
+        const quint64 first = presentBottles().first();
+        const QList<quint64> bottles = {first, otherWine(first)};
+        openTab();
+        select(bottles);
+        QString colour;
+        const QStringList current = {column(bottles[0], "Couleur_name").toString(),
+                                     column(bottles[1], "Couleur_name").toString()};
+        const auto pick = [&colour, current](ficmodif *editor) {
+            auto *colours = child<QComboBox>(editor, "cb_robe");
+            for (int i = 0; i < colours->count() && colour.isEmpty(); ++i) {
+                if (!current.contains(colours->itemText(i)))
+                    colour = colours->itemText(i);
+            }
+            colours->setCurrentIndex(colours->findText(colour));
+        };
+
+        // A refusal, and a reply that names no wine, for the second wine only.
+        for (const Fault &fault : {Fault::error("Not now"), Fault::answer("0")}) {
+            shownMessages().clear();
+            m_portal->inject("getVin", fault, 1, 1);
+            answer(pick);
+            trigger("colorAction");
+            QVERIFY(shownMessages().contains("Server not response"));
+            for (const quint64 bottle : bottles) {
+                QVERIFY(column(bottle, "Couleur_name").toString() != colour);
+                QCOMPARE(cave().bottle(bottle)->getRobeName(), column(bottle, "Couleur_name").toString());
+                QCOMPARE(cave().bottle(bottle)->getVinId(), column(bottle, "Vin_id").toULongLong());
+            }
+        }
+
+        answer(pick);
+        trigger("colorAction");
+        QList<quint64> wines;
+        for (const quint64 bottle : bottles) {
+            QCOMPARE(column(bottle, "Couleur_name").toString(), colour);
+            const quint64 wine = column(bottle, "Vin_id").toULongLong();
+            QCOMPARE(m_portal->value("SELECT Couleur_name FROM WineSheet WHERE Vin_id = ?", {wine}).toString(), colour);
+            QCOMPARE(cave().bottle(bottle)->getVinId(), wine);
+            wines << wine;
+        }
+        QVERIFY(wines[0] != wines[1]);
+    }
+
+    void actsOnTheSelectionOfTheDialog()
+    {
+        ReaderFixture reader;
+        const QList<quint64> bottles = presentBottles();
+        const quint64 chosen = bottles[0];
+        const quint64 presented = bottles[1];
+        exec("UPDATE Bouteille SET Tag_sn = '5150' WHERE Bouteille_id = ?", {presented});
+        openTab();
+        connect(&readerThread, &CarteThread::detected, m_tab.get(), [this](const QString &serial, int result) {
+            if (result == 0)
+                m_tab->detect_tag(serial);
+            else
+                readerThread.restart();
+        });
+        readerThread.restart();
+        select({chosen});
+
+        onNextDialog([&](QDialog *dialog) {
+            reader.present(5150);
+            TRY_COMPARE(m_tab->selectedBottleIds(), Cave::IdSet{presented});
+            click(child(dialog, "pb_ok"));
+        });
+        trigger("removeAction");
+        QVERIFY(!column(chosen, "Bouteille_id").isValid());
+        QVERIFY(column(presented, "Bouteille_id").isValid());
+        readerThread.stop_reader();
+    }
+
+    void deletesHereAndOnThePortalOrNowhere()
+    {
+        const QList<quint64> bottles = presentBottles();
+        const quint64 known = bottles[0];
+        const quint64 refused = bottles[1];
+        const quint64 unsent = bottles.last() + 1000;
+        exec("CREATE TEMP TABLE Copy AS SELECT * FROM Bouteille WHERE Bouteille_id = ?", {bottles[2]});
+        exec("UPDATE Copy SET Bouteille_id = ?, syncState = 1", {unsent});
+        exec("INSERT INTO Bouteille SELECT * FROM Copy");
+        for (const quint64 bottle : {known, refused})
+            exec("INSERT INTO Appreciation (Bouteille_id, Appreciation_note, Appreciation_ddm, "
+                 "Appreciation_isEnabled, syncState) VALUES (?, 5, '2022-01-01 00:00:00', 2, 0)",
+                 {bottle});
+        openTab();
+
+        select({known, unsent});
+        onNextDialog([](QDialog *dialog) {
+            QCOMPARE(dialog->windowTitle(), "Definitively delete these 2 bottles?");
+            click(child(dialog, "pb_ok"));
+        });
+        trigger("removeAction");
+        const QList<SeenRequest> deletions = m_portal->requests("deleteRecords");
+        QCOMPARE(deletions.size(), 1);
+        QVERIFY(deletions[0].parameters.values().join(' ').contains(QByteArray::number(known)));
+        QVERIFY(!deletions[0].parameters.values().join(' ').contains(QByteArray::number(unsent)));
+        QCOMPARE(m_portal->count("Bouteille", QString("Bouteille_id = %1").arg(known)), 0);
+        QCOMPARE(m_portal->localCount("Bouteille", QString("Bouteille_id IN (%1, %2)").arg(known).arg(unsent)), 0);
+        QCOMPARE(m_portal->localCount("Appreciation", QString("Bouteille_id = %1").arg(known)), 0);
+        QVERIFY(!cave().bottle(known) && !cave().bottle(unsent));
+
+        m_portal->inject("deleteRecords", Fault::error("Refused for the test"));
+        select({refused});
+        onNextDialog([](QDialog *dialog) { click(child(dialog, "pb_ok")); });
+        pressDelete();
+        QCOMPARE(pendingDialogs(), 0);
+        QVERIFY(said("Refused for the test"));
+        QVERIFY(column(refused, "Bouteille_id").isValid());
+        QCOMPARE(m_portal->localCount("Appreciation", QString("Bouteille_id = %1").arg(refused)), 1);
+        QVERIFY(cave().bottle(refused));
+        QVERIFY(tile(refused));
+        QCOMPARE(m_tab->selectedBottleIds(), Cave::IdSet{refused});
+        QVERIFY(showsSheet());
+    }
+
+    void aFailingStatementLeavesNothingOpen()
+    {
+        const QList<quint64> bottles = presentBottles();
+        exec(QString("CREATE TRIGGER refuse BEFORE DELETE ON Bouteille WHEN OLD.Bouteille_id = %1 "
+                     "BEGIN SELECT RAISE(ABORT, 'kept for the test'); END")
+                 .arg(bottles[1]));
+        openTab();
+        select({bottles[0], bottles[1]});
+        QString failure;
+        onNextDialog([](QDialog *dialog) { click(child(dialog, "pb_ok")); });
+        onNextMessageBox(&failure);
+        // Through the event loop, whose handler reports what escapes.
+        QTimer::singleShot(0, m_tab.get(), [this] { child<QAction>(m_tab.get(), "removeAction")->trigger(); });
+        TRY_COMPARE(pendingDialogs(), 0);
+        QVERIFY(!failure.isEmpty());
+        QVERIFY(column(bottles[0], "Bouteille_id").isValid());
+        QVERIFY(cave().bottle(bottles[0]) && cave().bottle(bottles[1]));
+        QVERIFY(db().transaction());
+        QVERIFY(db().rollback());
+        QVERIFY(m_portal->requests("deleteRecords").isEmpty());
+    }
+
+    void storesInAnotherCellar()
+    {
+        LocalData local(db());
+        const quint64 garage = local.insertRecordReturningId("Cave", {{"Cave_name", "Garage"}});
+        const quint64 garageRoot =
+            local.insertElementDeRangement({{"ElementDeRangement_desc", "Garage"}, {"Cave_id", garage}});
+        const QList<quint64> bottles = presentBottles();
+        openTab();
+        select({bottles[0]});
+        QSignalSpy refreshed(m_tab.get(), &CaveWidget::refresh_caves_info);
+        answer([garageRoot](ficmodif *editor) {
+            QCOMPARE(editor->windowTitle(), "Choose the storage for this bottle");
+            auto *tree = child<StorageWidget>(editor, "storageWid");
+            QVERIFY(tree->storageItem(garageRoot));
+            tree->storageItem(garageRoot)->treeWidget()->setCurrentItem(tree->storageItem(garageRoot));
+        });
+        click(cards("vl_fiche")["Storage"]->findChild<QPushButton *>("pb_modifier_property"));
+        QCOMPARE(pendingDialogs(), 0);
+        QCOMPARE(column(bottles[0], "ElementDeRangement_id").toULongLong(), garageRoot);
+        QVERIFY(!cave().bottle(bottles[0]));
+        QVERIFY(m_tab->selectedBottleIds().isEmpty());
+        QCOMPARE(refreshed.size(), 1);
+    }
+
+    void aRightClickShowsTheMenuOfItsBottle()
+    {
+        const QList<quint64> bottles = presentBottles();
+        exec("UPDATE Bouteille SET Bouteille_dSortie = '2023-01-01 12:00:00', Tag_sn = '' WHERE Bouteille_id = ?",
+             {bottles[2]});
+        openTab();
+        auto *menu = child<QMenu>(m_tab.get(), "bottleMenu");
+        const auto shown = [menu] {
+            QStringList names;
+            for (const QAction *action : menu->actions()) {
+                if (action->isVisible() && !action->isSeparator())
+                    names << action->objectName();
+            }
+            return names;
+        };
+
+        select({bottles[0], bottles[1]});
+        boutelement *third = tile(bottles[3]);
+        QTest::keyPress(m_tab.get(), Qt::Key_Control);
+        QTest::mouseClick(third, Qt::RightButton);
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(m_tab->selectedBottleIds().size(), 2);
+        QTest::keyRelease(m_tab.get(), Qt::Key_Control);
+
+        QTest::mouseClick(tile(bottles[0]), Qt::RightButton);
+        TRY_VERIFY(menu->isVisible());
+        QCOMPARE(m_tab->selectedBottleIds().size(), 2);
+        QCOMPARE(shown(),
+                 QStringList({"consumeAction", "associateAction", "storeAction", "modifyAction", "removeAction"}));
+        menu->hide();
+
+        QTest::mouseClick(child(m_tab.get(), "tb_consom"), Qt::LeftButton);
+
+        QTest::mouseClick(tile(bottles[2]), Qt::RightButton);
+        TRY_VERIFY(menu->isVisible());
+        QCOMPARE(m_tab->selectedBottleIds(), Cave::IdSet{bottles[2]});
+        QVERIFY(showsSheet());
+        QCOMPARE(shown(), QStringList({"duplicateAction", "restoreAction", "evaluateAction", "commentAction",
+                                       "modifyAction", "printAction", "removeAction"}));
+        menu->hide();
+    }
+
+    void aCellarmansCellarOffersOnlyRetrieveAndPrint()
+    {
+        const QList<quint64> bottles = presentBottles();
+        openTab({{m_portal->cellarId(), 9}});
+        auto *menu = child<QMenu>(m_tab.get(), "bottleMenu");
+        QStringList names;
+        for (const QAction *action : menu->actions())
+            names << action->objectName();
+        QCOMPARE(names, QStringList({"retrieveAction", "printAction"}));
+
+        select({bottles[0]});
+        QVERIFY(child(sheet(), "pb_bout_consommer")->isHidden());
+        QVERIFY(child(sheet(), "pb_bout_associer")->isHidden());
+        QVERIFY(!child<QToolBox>(sheet(), "tab_fiche")->isItemEnabled(BottleSheet::Various));
+        for (const propertyelement *card : cards("vl_fiche"))
+            QCOMPARE(card->kind(), ficmodif::None);
+        QVERIFY(!cards("vl_fiche").contains("Storage"));
+
+        pressDelete();
+        QVERIFY(column(bottles[0], "Bouteille_id").isValid());
+
+        select({bottles[0], bottles[1]});
+        QSignalSpy retrieved(m_tab.get(), &CaveWidget::addToOrderRetrait);
+        trigger("retrieveAction");
+        QCOMPARE(retrieved.size(), 2);
+        QCOMPARE(retrieved[0][0].toULongLong(), bottles[0]);
+        QVERIFY(m_tab->selectedBottleIds().isEmpty());
+        QVERIFY(!showsSheet());
+        QVERIFY(!tile(bottles[1])->isEnabled());
+    }
+
+    void anOwnCellarAsksForADeposit()
+    {
+        const QList<quint64> bottles = presentBottles();
+        openTab({{m_portal->cellarId() + 1, 9}});
+        select({bottles[0]});
+        QVERIFY(child(sheet(), "pb_bout_depot")->isVisible());
+        QSignalSpy deposited(m_tab.get(), &CaveWidget::addBottleToStoreRequest);
+        click(child(sheet(), "pb_bout_depot"));
+        QCOMPARE(deposited.size(), 1);
+        QCOMPARE(deposited[0][0].value<QSet<quint64>>(), QSet<quint64>{bottles[0]});
+        QVERIFY(!showsSheet());
+        QVERIFY(!tile(bottles[0])->isEnabled());
+    }
+
+    void uploadsANewLabelUnlessCancelled()
+    {
+        const quint64 bottle = presentBottles().first();
+        const QString picture = QDir::home().filePath("label.png");
+        QImage source(100, 100, QImage::Format_RGB32);
+        source.fill(Qt::darkMagenta);
+        QVERIFY(source.save(picture));
+        openTab();
+        tile(bottle);
+        const auto isNewLabel = [](const QImage &image) {
+            return !image.isNull() && image.size() == QSize(550, 550) && image.pixelColor(20, 20).red() > 100
+                   && image.pixelColor(20, 20).green() < 40;
+        };
+
+        for (const bool validate : {false, true}) {
+            onNextDialog([&picture](QDialog *dialog) {
+                auto *files = qobject_cast<QFileDialog *>(dialog);
+                QVERIFY(files);
+                QCOMPARE(files->windowTitle(), "Where is located the label?");
+                files->selectFile(picture);
+                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+            });
+            QTimer editor;
+            connect(&editor, &QTimer::timeout, this, [validate] {
+                for (QWidget *window : QApplication::topLevelWidgets()) {
+                    if (window->isVisible() && window->inherits("ImageEditorForm"))
+                        child<QPushButton>(window, validate ? "pushButtonValidate" : "pushButtonCancel")->click();
+                }
+            });
+            editor.start(50);
+            const QList<HeaderWine *> headers = m_tab->findChildren<HeaderWine *>();
+            QVERIFY(!headers.isEmpty());
+            child<QPushButton>(headers.first(), "pb_addpicture")->click();
+            QCOMPARE(pendingDialogs(), 0);
+            QCOMPARE(m_portal->requests("setVinPicture").size(), validate ? 1 : 0);
+        }
+        TRY_VERIFY(shownMessages().contains("The labels have been considered."));
+        QCOMPARE(userSettings().value("Last-path").toString(), QDir::homePath());
+
+        // The header that asked shows the picture again, as the portal now gives it.
+        TRY_VERIFY(std::ranges::any_of(m_tab->findChildren<HeaderWine *>(), [&isNewLabel](const HeaderWine *header) {
+            return isNewLabel(child<HttpPixmap>(header, "l_httpimg")->image());
+        }));
+    }
+};
+
+TAVERNOL_TEST(BottleSheetTest)
+#include "tst_bottlesheet.moc"

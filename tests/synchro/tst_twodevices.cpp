@@ -1,0 +1,332 @@
+#include "checkedsql.h"
+#include "testing.h"
+#include "twodevicesfixture.h"
+
+namespace {
+
+/// The changes of one device that a run has to bring to the portal, with rows whose local ids the portal also gives.
+struct Changes
+{
+    quint64 changedBottle = 0;
+    QStringList newComments;
+};
+
+Changes makeChanges(TwoDevicesFixture &portal)
+{
+    Device &first = portal.first();
+    Device &second = portal.second();
+    const quint64 element = first.value("SELECT MAX(ElementDeRangement_id) FROM ElementDeRangement").toULongLong();
+
+    // The other device takes the next ids on the portal, which are those of the first one's new rows.
+    const quint64 elsewhere = second.add("Cave", {{"Cave_name", "Cave du voisin"}});
+    second.add("ElementDeRangement", {{"Cave_id", elsewhere}, {"ElementDeRangement_desc", "Cave du voisin"}});
+    second.add("Bouteille", {{"ElementDeRangement_id", element}, {"Bouteille_comment", "from the second"}});
+    if (!second.synchronize())
+        qFatal("%s", qPrintable(second.lastError()));
+
+    Changes changes{first.value("SELECT MIN(Bouteille_id) FROM Bouteille").toULongLong(), {}};
+    const quint64 cellar = first.add("Cave", {{"Cave_name", "Cave neuve"}});
+    const quint64 root =
+        first.add("ElementDeRangement", {{"Cave_id", cellar}, {"ElementDeRangement_desc", "Cave neuve"}});
+    const quint64 rack =
+        first.add("ElementDeRangement",
+                  {{"Cave_id", cellar}, {"ElementDeRangement_ref", root}, {"ElementDeRangement_desc", "Casier"}});
+    const quint64 supplier = first.add("Fournisseur", {{"Company_name", "Chais Martin"}, {"Company_city", "Tours"}});
+    QList<quint64> bottles;
+    for (const quint64 storage : {rack, rack, element}) {
+        changes.newComments << QString("new %1").arg(bottles.size());
+        bottles << first.add("Bouteille", {{"ElementDeRangement_id", storage},
+                                           {"Fournisseur_id", storage == rack ? QVariant(supplier) : QVariant()},
+                                           {"Vin_millesime", 2015},
+                                           {"Bouteille_comment", changes.newComments.last()}});
+    }
+    first.add(
+        "ElementCase",
+        {{"ElementDeRangement_id", rack}, {"Bouteille_id", bottles[1]}, {"ElementCase_x", 2}, {"ElementCase_y", 3}});
+    first.add("Appreciation",
+              {{"Bouteille_id", bottles[0]}, {"Appreciation_commentaire", "Fruité"}, {"Appreciation_note", 7}});
+    first.add("Appreciation", {{"Bouteille_id", changes.changedBottle}, {"Appreciation_commentaire", "Boisé"}});
+    first.change("Bouteille", changes.changedBottle, {{"Bouteille_comment", "changed"}});
+    first.change("ElementDeRangement", element, {{"ElementDeRangement_desc", "Renamed rack"}});
+    return changes;
+}
+
+} // namespace
+
+/// One account on two devices and one portal: what the synchronisation must keep true between them.
+class TwoDevicesTest : public QObject
+{
+    Q_OBJECT
+
+    /// Every row is once on the portal and as it is there on both devices, and nothing is left to send.
+    static void compareEverywhere(TwoDevicesFixture &portal)
+    {
+        QVERIFY2(portal.second().synchronize(), qPrintable(portal.second().lastError()));
+        for (const QString &table : TwoDevicesFixture::comparedTables()) {
+            const QStringList onPortal = portal.rows(table);
+            QCOMPARE(portal.first().rows(table), onPortal);
+            QCOMPARE(portal.second().rows(table), onPortal);
+            QCOMPARE(portal.first().count(table, "syncState <> 0"), 0);
+        }
+    }
+
+private slots:
+    void cutAtEachRequest_data()
+    {
+        QTest::addColumn<bool>("newDevice");
+        QTest::addColumn<int>("kind");
+        for (const bool newDevice : {false, true}) {
+            const char *run = newDevice ? "first run" : "changes";
+            QTest::addRow("%s, request lost", run) << newDevice << int(Fault::DropRequest);
+            QTest::addRow("%s, reply lost", run) << newDevice << int(Fault::DropReply);
+        }
+    }
+
+    void cutAtEachRequest()
+    {
+        QFETCH(bool, newDevice);
+        QFETCH(int, kind);
+        // Either the first device has changes to send, or it comes new to an account that has them.
+        const auto prepare = [newDevice](TwoDevicesFixture &portal) {
+            Changes changes = makeChanges(portal);
+            if (newDevice) {
+                if (!portal.first().synchronize())
+                    qFatal("%s", qPrintable(portal.first().lastError()));
+                portal.first().startAfresh();
+            }
+            portal.clearRequests();
+            return changes;
+        };
+
+        QStringList requests;
+        {
+            TwoDevicesFixture portal;
+            prepare(portal);
+            QVERIFY(portal.first().synchronize());
+            requests = portal.requestNames();
+        }
+        QVERIFY(requests.size() > 5);
+
+        for (int cut = 0; cut < requests.size(); ++cut) {
+            const QByteArray where = QString("cut at %1 (%2)").arg(cut).arg(requests[cut]).toLatin1();
+            TwoDevicesFixture portal;
+            const Changes changes = prepare(portal);
+            portal.inject({}, {Fault::Kind(kind)}, 1, cut);
+            QVERIFY2(!portal.first().synchronize(), where);
+            portal.clearFaults();
+            QVERIFY2(portal.first().synchronize(), qPrintable(where + ": " + portal.first().lastError()));
+
+            compareEverywhere(portal);
+            if (QTest::currentTestFailed())
+                QFAIL(where);
+            for (const QString &comment : changes.newComments)
+                QVERIFY2(portal.count("Bouteille", QString("Bouteille_comment = '%1'").arg(comment)) == 1, where);
+            QVERIFY2(portal.count("Cave", "Cave_name = 'Cave neuve'") == 1, where);
+            QVERIFY2(
+                portal.value("SELECT Bouteille_comment FROM Bouteille WHERE Bouteille_id = ?", {changes.changedBottle})
+                    == "changed",
+                where);
+        }
+    }
+
+    void theLaterUploadWinsAndNoDownloadOverwritesAnUnsentChange()
+    {
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        Device &second = portal.second();
+        const quint64 bottle = first.value("SELECT MIN(Bouteille_id) FROM Bouteille").toULongLong();
+        const auto comment = [bottle](const Device &device) {
+            return device.value("SELECT Bouteille_comment FROM Bouteille WHERE Bouteille_id = ?", {bottle});
+        };
+
+        second.change("Bouteille", bottle, {{"Bouteille_comment", "second"}});
+        first.change("Bouteille", bottle, {{"Bouteille_comment", "first"}});
+        QVERIFY(second.synchronize());
+        QVERIFY(first.synchronize());
+        QCOMPARE(comment(first), "first");
+        compareEverywhere(portal);
+        QCOMPARE(comment(second), "first");
+
+        // A change made while the run downloads is kept, and sent by the next run.
+        second.change("Bouteille", bottle, {{"Bouteille_comment", "theirs"}});
+        QVERIFY(second.synchronize());
+        portal.inject("getBouteille", Fault::before([&] {
+                          first.change("Bouteille", bottle, {{"Bouteille_comment", "mine"}});
+                      }));
+        QVERIFY(first.synchronize());
+        QCOMPARE(comment(first), "mine");
+        QVERIFY(first.synchronize());
+        compareEverywhere(portal);
+        QCOMPARE(comment(second), "mine");
+    }
+
+    void theCellarmansProgressIsKept()
+    {
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        const quint64 cellarman = portal.addCellarman(TwoDevicesFixture::login, "Chais du Port");
+        QVERIFY(first.synchronize());
+        QCOMPARE(first.count("Caviste"), 1);
+
+        const quint64 order = first.add("Transaction", {{"Caviste_id", cellarman},
+                                                        {"Transaction_type", 2},
+                                                        {"Transaction_sourceStatus", 1},
+                                                        {"Transaction_comment", "Pour Noël"}});
+        first.add("BouteilleTransaction", {{"Transaction_id", order},
+                                           {"Bouteille_id", first.value("SELECT MIN(Bouteille_id) FROM Bouteille")},
+                                           {"BouteilleTransaction_sourceStatus", 1}});
+        QVERIFY(first.synchronize());
+        const QVariant portalOrder = first.value("SELECT MAX(Transaction_id) FROM `Transaction`");
+
+        portal.setOrder(portalOrder.toULongLong(), 2);
+        first.change("Transaction", portalOrder.toULongLong(), {{"Transaction_comment", "Pour le Nouvel An"}});
+        QVERIFY(first.synchronize());
+        QCOMPARE(portal.value("SELECT Transaction_destStatus FROM `Transaction`"), 2);
+        QCOMPARE(first.value("SELECT Transaction_destStatus FROM `Transaction`"), 2);
+        compareEverywhere(portal);
+    }
+
+    void changesOfOneSecondAllComeDown()
+    {
+        TwoDevicesFixture portal;
+        const quint64 bottle = portal.first().value("SELECT MIN(Bouteille_id) FROM Bouteille").toULongLong();
+        for (const QString comment : {"one", "two", "three"}) {
+            portal.second().change("Bouteille", bottle, {{"Bouteille_comment", comment}});
+            QVERIFY(portal.second().synchronize());
+            QVERIFY(portal.first().synchronize());
+            QCOMPARE(portal.first().value("SELECT Bouteille_comment FROM Bouteille WHERE Bouteille_id = ?", {bottle}),
+                     comment);
+        }
+    }
+
+    void rowsDeletedElsewhereGoOnlyOnACompleteAnswer()
+    {
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        const quint64 cellar = portal.second().add("Cave", {{"Cave_name", "Cave éphémère"}});
+        const quint64 rack = portal.second().add("ElementDeRangement",
+                                                 {{"Cave_id", cellar}, {"ElementDeRangement_desc", "Cave éphémère"}});
+        portal.second().add("Bouteille", {{"ElementDeRangement_id", rack}, {"Bouteille_comment", "sent"}});
+        QVERIFY(portal.second().synchronize());
+        QVERIFY(first.synchronize());
+        const quint64 sharedRack = first
+                                       .value("SELECT ElementDeRangement_id FROM ElementDeRangement WHERE "
+                                              "ElementDeRangement_desc = 'Cave éphémère'")
+                                       .toULongLong();
+        const quint64 unsent =
+            first.add("Bouteille", {{"ElementDeRangement_id", sharedRack}, {"Bouteille_comment", "unsent"}});
+        first.add("Appreciation", {{"Bouteille_id", unsent}, {"Appreciation_commentaire", "À garder"}});
+
+        const QString cellarId = first.value("SELECT Cave_id FROM Cave WHERE Cave_name = 'Cave éphémère'").toString();
+        QCOMPARE(portal.second().remote().deleteRecords("Cave", {cellarId}), "OK");
+
+        // Neither a failure nor an empty answer removes anything.
+        const int bottles = first.count("Bouteille");
+        for (const auto &[request, fault] : {std::pair("countUserRecords", Fault::error("Busy")),
+                                             {"countUserRecords", Fault::answer("")},
+                                             {"getFieldsFromTable", Fault::answer("")}}) {
+            portal.inject(request, fault, FaultProxy::always);
+            QVERIFY(!first.synchronize());
+            portal.clearFaults();
+            QCOMPARE(first.count("Bouteille"), bottles);
+        }
+
+        // The unsent bottle and its note survive their cellar, in one that the user can open.
+        QVERIFY2(first.synchronize(), qPrintable(first.lastError()));
+        QCOMPARE(first.count("Bouteille", "Bouteille_comment = 'sent'"), 0);
+        QCOMPARE(first.count("Cave", "Cave_name = 'Cave éphémère'"), 0);
+        QCOMPARE(first.value("SELECT Cave_name FROM Cave JOIN ElementDeRangement USING (Cave_id)"
+                             " JOIN Bouteille USING (ElementDeRangement_id) WHERE Bouteille_comment = 'unsent'"),
+                 "Recovered bottles");
+        QCOMPARE(portal.count("Appreciation", "Appreciation_commentaire = 'À garder'"), 1);
+        QVERIFY(first.synchronize());
+        compareEverywhere(portal);
+    }
+
+    void nullsAndLongSerialsComeBackAsTheyWent()
+    {
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        const quint64 cellar = first.add("Cave", {{"Cave_name", "Cave vide"}});
+        const quint64 root = first.add("ElementDeRangement", {{"Cave_id", cellar}, {"ElementDeRangement_desc", "x"}});
+        first.add(
+            "Bouteille",
+            {{"ElementDeRangement_id", root}, {"Tag_sn", "18446744073709551615"}, {"Bouteille_comment", "tagged"}});
+        first.add("Bouteille", {{"ElementDeRangement_id", root},
+                                {"Tag_sn", "9223372036854775808"},
+                                {"Bouteille_dSortie", "2024-03-04 05:06:07"},
+                                {"Bouteille_comment", "drunk"}});
+        first.add("Transaction", {{"Transaction_type", 1}});
+        QVERIFY(first.synchronize());
+        compareEverywhere(portal);
+
+        const Device &second = portal.second();
+        QCOMPARE(second.count("Bouteille", "Tag_sn = '18446744073709551615' AND Bouteille_dSortie IS NULL"
+                                           " AND Fournisseur_id IS NULL AND Bouteille_comment = 'tagged'"),
+                 1);
+        QCOMPARE(second.value("SELECT Bouteille_dSortie FROM Bouteille WHERE Tag_sn = '9223372036854775808'"),
+                 "2024-03-04 05:06:07");
+        QCOMPARE(second.count("ElementDeRangement", "ElementDeRangement_desc = 'x' AND ElementDeRangement_ref IS NULL"),
+                 1);
+        QCOMPARE(second.count("Cave", "Cave_name = 'Cave vide' AND Caviste_id IS NULL"), 1);
+        QCOMPARE(second.count("Transaction", "Caviste_id IS NULL AND Transaction_sourceStatus IS NULL"
+                                             " AND Transaction_address IS NULL AND Transaction_dCreate IS NULL"),
+                 1);
+    }
+
+    void theWiresEchoDoesNotReplaceTheText()
+    {
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        const quint64 cellar = first.add("Cave", {{"Cave_name", "Cave à œufs"}});
+        const quint64 root =
+            first.add("ElementDeRangement", {{"Cave_id", cellar}, {"ElementDeRangement_desc", "Cave à œufs"}});
+        first.add("Bouteille", {{"ElementDeRangement_id", root}, {"Bouteille_comment", "Un vin de cœur"}});
+        QVERIFY(first.synchronize());
+        QVERIFY(portal.second().synchronize());
+
+        portal.clearRequests();
+        QVERIFY(first.synchronize());
+        QCOMPARE(portal.requests("insertRecords").size() + portal.requests("updateRecords").size(), 0);
+        QCOMPARE(first.count("Bouteille", "Bouteille_comment = 'Un vin de cœur' AND syncState = 0"), 1);
+        QCOMPARE(first.count("Cave", "Cave_name = 'Cave à œufs'"), 1);
+        QCOMPARE(portal.second().count("Bouteille", "Bouteille_comment = 'Un vin de c?ur'"), 1);
+        QCOMPARE(portal.second().count("Cave", "Cave_name = 'Cave à ?ufs'"), 1);
+    }
+
+    void anotherAccountNeitherSeesNorTakesTheRows()
+    {
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        const quint64 bob = portal.addUser("bob");
+        portal.fill("bob", 5);
+        first.add("Bouteille", {{"ElementDeRangement_id", first.value("SELECT MIN(ElementDeRangement_id) FROM "
+                                                                      "ElementDeRangement")},
+                                {"Bouteille_comment", "unsent"}});
+
+        // Signing out leaves the rows in the file.
+        const int bottles = first.count("Bouteille");
+        first.run("DELETE FROM SystemUser");
+        first.remote().setUser({});
+        QCOMPARE(first.count("Bouteille"), bottles);
+
+        first.remote().setUser(portal.profile("bob"));
+        QVERIFY2(first.synchronize(), qPrintable(first.lastError()));
+        QCOMPARE(first.rows("Bouteille"),
+                 TwoDevicesFixture::rowsOf(portal.database(), "Bouteille", QString("SystemUser_id = %1").arg(bob)));
+        QCOMPARE(first.count("Bouteille", "Bouteille_comment = 'unsent'"), 0);
+        QCOMPARE(portal.count("Bouteille", "Bouteille_comment = 'unsent'"), 0);
+        QCOMPARE(first.value("SELECT SystemUser_login FROM SystemUser"), "bob");
+
+        first.remote().setUser(portal.profile(TwoDevicesFixture::login));
+        QVERIFY2(first.synchronize(), qPrintable(first.lastError()));
+        QCOMPARE(portal.count("Bouteille",
+                              QString("Bouteille_comment = 'unsent' AND SystemUser_id = %1").arg(portal.userId())),
+                 1);
+        compareEverywhere(portal);
+        QCOMPARE(first.count("Bouteille"), bottles);
+    }
+};
+
+TAVERNOL_TEST(TwoDevicesTest)
+#include "tst_twodevices.moc"

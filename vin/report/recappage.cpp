@@ -1,0 +1,146 @@
+#include "recappage.h"
+
+#include "bottlegroups.h"
+#include "pagetext.h"
+#include "texthelpers.h"
+#include "ui_recappage.h"
+#include "widgethelpers.h"
+
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QStandardItemModel>
+
+namespace {
+
+constexpr int colourButtonHeight = 27;
+
+void appendSlice(QStandardItemModel *model, const QString &label, const QColor &colour, int count)
+{
+    auto *labelItem = new QStandardItem;
+    labelItem->setData(QStringLiteral("%1 (%2)").arg(label).arg(count), Qt::EditRole);
+    labelItem->setData(colour, Qt::DecorationRole);
+    auto *countItem = new QStandardItem;
+    countItem->setData(uint(count), Qt::EditRole);
+    model->appendRow({labelItem, countItem});
+}
+
+void closeWithSpacer(QLayout *layout)
+{
+    layout->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Expanding));
+}
+
+} // namespace
+
+RecapPage::RecapPage(QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::RecapPage>()), m_keeping(new QStandardItemModel(0, 2, this)),
+      m_colours(new QStandardItemModel(0, 2, this)), m_appellations(new QStandardItemModel(0, 2, this))
+{
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(resourceText(":/report/recappage.qss"));
+    m_ui->pieViewKeeping->setModel(m_keeping);
+    m_ui->pieViewColor->setModel(m_colours);
+    m_ui->pieViewAppellation->setModel(m_appellations);
+}
+
+RecapPage::~RecapPage() = default;
+
+void RecapPage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+}
+
+QPushButton *RecapPage::addButton(QLayout *layout, const QString &text, const QString &objectName)
+{
+    auto *button = new QPushButton(withoutMnemonic(text), m_ui->widget_2);
+    button->setObjectName(objectName);
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(button);
+    button->show();
+    return button;
+}
+
+void RecapPage::showTally(const RecapTally &tally, const Context &context)
+{
+    clearLayout(m_ui->hl_recap);
+    clearLayout(m_ui->hl_recap_coul);
+    for (QStandardItemModel *model : {m_appellations, m_colours, m_keeping})
+        model->removeRows(0, model->rowCount());
+
+    m_ui->lab_type_detail_sel->setVisible(context.onSelection);
+    m_ui->lab_type_detail->setVisible(!context.onSelection);
+    m_ui->w_recap->show();
+    if (tally.total == 0) {
+        for (QWidget *hidden : {m_ui->pieViewAppellationContainer, m_ui->pieViewColorContainer,
+                                m_ui->pieViewKeepingContainer, static_cast<QWidget *>(m_ui->l_nb)})
+            hidden->hide();
+        return;
+    }
+
+    m_ui->l_nb->setText(tr("%n elements", "", int(tally.total)));
+    m_ui->l_nb->show();
+    showCounts(tally, context.showsConsumed);
+    showColours(tally);
+    showAppellations(tally);
+    closeWithSpacer(m_ui->hl_recap_coul);
+
+    if (!context.oneBottleSelected) {
+        m_ui->pieViewAppellationContainer->setVisible(m_appellations->rowCount() > 0);
+        m_ui->pieViewColorContainer->setVisible(m_colours->rowCount() > 0);
+        m_ui->pieViewKeepingContainer->setVisible(m_keeping->rowCount() > 0);
+    }
+}
+
+void RecapPage::showCounts(const RecapTally &tally, bool showsConsumed)
+{
+    const auto countText = [](unsigned count, const QString &word) {
+        return tr("%n bottle(s)", "", int(count)) + u'\n' + word;
+    };
+    addButton(m_ui->hl_recap, countText(tally.total, tr("In total")), "mi_label_noir_recap");
+    if (showsConsumed) {
+        addButton(m_ui->hl_recap, countText(tally.total, tr("Consumed")), "mi_label_conso_recap");
+    } else {
+        const struct
+        {
+            unsigned count;
+            QString word;
+            const char *objectName;
+            QColor colour;
+        } states[] = {{tally.toBeKept, tr("To be kept"), "mi_label_rouge_recap", QColor(0xc2, 0x3e, 0x3e)},
+                      {tally.optimized, tr("Optimized"), "mi_label_orange_recap", QColor(0xe6, 0xa6, 0x4b)},
+                      {tally.toBeConsumed, tr("To be consumed"), "mi_label_vert_recap", QColor(0x31, 0xa7, 0x44)}};
+        for (const auto &state : states) {
+            if (state.count == 0)
+                continue;
+            addButton(m_ui->hl_recap, countText(state.count, state.word), state.objectName);
+            appendSlice(m_keeping, state.word, state.colour, int(state.count));
+        }
+    }
+    addButton(m_ui->hl_recap, tr("Incl price\n%1").arg(centsText(tally.priceCents)), "mi_label_price_recap");
+    closeWithSpacer(m_ui->hl_recap);
+}
+
+void RecapPage::showColours(const RecapTally &tally)
+{
+    for (auto it = tally.colourCounts.cbegin(); it != tally.colourCounts.cend(); ++it) {
+        const QString label = it.key().isEmpty() ? tr("Other") : it.key();
+        QPushButton *button = addButton(
+            m_ui->hl_recap_coul, tr("%1\nof %2").arg(tr("%n bottle(s)", "", it.value()), label), colourMark(it.key()));
+        button->setContentsMargins(0, 0, 0, 0);
+        button->setMinimumHeight(colourButtonHeight);
+        appendSlice(m_colours, label, colourOfWine(it.key()), it.value());
+    }
+}
+
+void RecapPage::showAppellations(const RecapTally &tally)
+{
+    m_ui->pieViewAppellationContainer->setVisible(!tally.appellationCounts.isEmpty());
+    for (auto it = tally.appellationCounts.cbegin(); it != tally.appellationCounts.cend(); ++it) {
+        QColor colour = QColor::fromRgb(QRandomGenerator::global()->generate());
+        colour.setAlpha(255);
+        appendSlice(m_appellations, it.key(), colour, it.value());
+    }
+}
