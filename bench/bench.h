@@ -25,12 +25,17 @@ public:
     void measure(const std::function<void()> &work);
     double milliseconds() const { return m_milliseconds; }
 
+    /// Something else that the case measured, printed under its line.
+    void note(const QString &text) { m_note = text; }
+    QString noted() const { return m_note; }
+
     /// Ends the program when a case did not do what it claims to measure.
     static void require(bool condition, const char *what);
 
 private:
     int m_bottles;
     double m_milliseconds = 0;
+    QString m_note;
 };
 
 /// Registers a case, with the most it may take at 10,000 bottles as a multiple of the floor.

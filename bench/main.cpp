@@ -62,15 +62,19 @@ Result runAtSize(const BenchCase &benchCase, int bottles)
 {
     QList<double> times;
     QList<double> floors;
+    QString note;
     for (int run = 0; run < runs; ++run) {
         Bench bench(bottles);
         floors << measureFloor(bench);
         benchCase.function(bench);
         times << bench.milliseconds();
+        note = bench.noted();
     }
     const Result result{median(times), median(floors)};
     std::printf("%s %d %.1f %.1f %.2f\n", benchCase.name, bottles, result.milliseconds, result.floor,
                 result.milliseconds / result.floor);
+    if (!note.isEmpty())
+        std::printf("# %s %d %s\n", benchCase.name, bottles, qPrintable(note));
     std::fflush(stdout);
     return result;
 }

@@ -24,9 +24,10 @@ CaveWidget::CaveWidget(quint64 caveId, const uint &shownStates, const QHash<quin
     setStyleSheet(resourceText(":/cellar/cavewidget.qss"));
     ui->setupUi(this);
     ui->splitter->setSizes({menuPanelWidth, 1, 1});
+    kineticScroller = new QsKineticScroller(this);
+    kineticScroller->attachScrollArea(ui->sa_cave);
     ui->cb_mode_aff->addItem(QIcon(":/img/event.png"), tr("Per vintage"), int(Grouping::PerVintage));
     ui->cb_mode_aff->addItem(QIcon(":/img/web.png"), tr("Per origin"), int(Grouping::PerOrigin));
-    (new QsKineticScroller(this))->attachScrollArea(ui->sa_cave);
 
     setupEntryPages();
     setupBottleSheet();
@@ -39,16 +40,22 @@ CaveWidget::CaveWidget(quint64 caveId, const uint &shownStates, const QHash<quin
 
     ui->filterBar->setShownStates(shownStates);
     refreshBottles(true);
+    allExpanded = false;
+    pushButtonAllVisibleSlot();
     showMessage(QPixmap(":/img/wait.png"), tr("Show bottles..."), openingNoticeMs);
     QMetaObject::invokeMethod(ui->filterBar, &FilterBar::focusSearch, Qt::QueuedConnection);
 }
 
 CaveWidget::~CaveWidget()
 {
+    if (Application::instance()->caves().contains(caveId))
+        cave().disconnect(this);
     // The children die after the members, and may still signal while they do.
     for (const QObject *child : findChildren<QObject *>())
         child->disconnect(this);
     qApp->disconnect(this);
+    // It filters the events of the tile area, which must not reach it while that area is being destroyed.
+    delete kineticScroller;
 }
 
 QString CaveWidget::bottleCountText(int count)
@@ -98,7 +105,7 @@ void CaveWidget::connectViews()
     connect(ui->filterBar, &FilterBar::smallerTilesRequested, this, &CaveWidget::tb_aff_icon_small_slot);
     connect(ui->cb_mode_aff, &QComboBox::currentIndexChanged, this, &CaveWidget::cb_mode_aff_slot);
     connect(ui->pb_allVisible, &QPushButton::clicked, this, &CaveWidget::pushButtonAllVisibleSlot);
-    connect(ui->tw_gotosection, &GoToTree::groupChosen, ui->sa_cave, &TileView::scrollToGroup);
+    connect(ui->tw_gotosection, &GoToTree::groupChosen, this, &CaveWidget::tw_gotosection_currentItemChanged_slot);
 
     connect(ui->sa_cave, &TileView::clickedL, this, &CaveWidget::action_deselect_slot);
     connect(ui->sa_cave, &TileView::tileClicked, this, &CaveWidget::thumbLeftClickedSlot);
@@ -110,7 +117,7 @@ void CaveWidget::connectViews()
 
     connect(ui->tw_cave, &CellarTreeWidget::selectionChanged, this, &CaveWidget::treeWidgetCaveSelectionChangedSlot);
     connect(ui->tw_cave, &CellarTreeWidget::rightClicked, this, &CaveWidget::rightClickTw_cave);
-    connect(ui->tw_cave, &CellarTreeWidget::columnsResized, this, &storeColumnSizes);
+    connect(ui->tw_cave, &CellarTreeWidget::columnsResized, this, &CaveWidget::treeWidgetCaveColumnsResizedSlot);
 
     // The release of Control goes to whichever widget has the keyboard by then.
     connect(qApp, &QApplication::focusChanged, this, [this](const QWidget *, const QWidget *focused) {
@@ -127,22 +134,28 @@ void CaveWidget::createShortcuts()
         for (QWidget *widget : widgets)
             widget->addAction(action);
         connect(action, &QAction::triggered, this, slot);
+        return action;
     };
     const QWidgetList views = {ui->sa_cave, ui->tw_cave};
 
-    add(Qt::Key_Escape, {this}, &CaveWidget::action_searchescape_slot);
-    add(Qt::CTRL | Qt::Key_F, views + QWidgetList{ui->tw_gotosection}, &CaveWidget::action_search_slot);
-    add(Qt::CTRL | Qt::Key_A, views, &CaveWidget::action_selectall_slot);
-    add(Qt::CTRL | Qt::Key_P, views, &CaveWidget::printCellar);
+    escapeAction = add(Qt::Key_Escape, {this}, &CaveWidget::action_searchescape_slot);
+    searchAction = add(Qt::CTRL | Qt::Key_F, views + QWidgetList{ui->tw_gotosection}, &CaveWidget::action_search_slot);
+    selectAllAction = add(Qt::CTRL | Qt::Key_A, views, &CaveWidget::action_selectall_slot);
+    printCellarAction = add(Qt::CTRL | Qt::Key_P, views, &CaveWidget::printCellar);
     add(Qt::Key_Insert, views, &CaveWidget::pb_addbout_slot);
-    add(Qt::Key_Delete, views, &CaveWidget::supprimerAction_bout_slot);
-    add(Qt::CTRL | Qt::Key_R, {ui->sa_cave}, &CaveWidget::pushButtonAllVisibleSlot);
+    deleteAction = add(Qt::Key_Delete, views, &CaveWidget::supprimerAction_bout_slot);
+    foldAllAction = add(Qt::CTRL | Qt::Key_R, {ui->sa_cave}, &CaveWidget::pushButtonAllVisibleSlot);
 }
 
 void CaveWidget::action_search_slot()
 {
     if (page == ViewPage)
         ui->filterBar->focusSearch();
+}
+
+void CaveWidget::tb_back_to_vin_fiche_slot()
+{
+    setCurrentPage(ViewPage);
 }
 
 void CaveWidget::pb_majcave_slot()

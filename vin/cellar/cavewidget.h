@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bottlefilter.h"
+#include "bottlegroups.h"
 #include "cave.h"
 #include "cellarstorage.h"
 #include "ficmodif.h"
@@ -15,6 +16,8 @@ class BottleEntryPage;
 class BottleSheet;
 class QMenu;
 class boutelement;
+class QAction;
+class QsKineticScroller;
 class RecapPage;
 class StorageWidget;
 class TagLinkPage;
@@ -31,6 +34,8 @@ class CaveWidget : public QWidget
 
 public:
     enum Page { ViewPage, AddBottlePage, TagAssociationPage };
+    /// The grouping of the tiles, as the item data of the display-mode list holds it.
+    using DisplayMode = Grouping;
 
     /// `cellarmanOfCave` gives the cellarman of each cellar that one keeps.
     CaveWidget(quint64 caveId, const uint &shownStates, const QHash<quint64, quint64> &cellarmanOfCave,
@@ -40,6 +45,8 @@ public:
     static QString bottleCountText(int count);
 
     Page currentPage() const { return page; }
+    /// Whether Control is down over the tab: a presented tag then adds its bottle to the selection.
+    bool isControlHeld() const { return ctrlHeld; }
     const Cave::IdSet &selectedBottleIds() const { return selection; }
 
     /// The keeping states that are hidden.
@@ -60,6 +67,9 @@ public slots:
     void associer_fiche_bout_slot();
     void dissocier_fiche_bout_slot();
     void associerdissocier_fiche_bout_slot();
+
+    void tb_consom_slot();
+    void tb_non_consom_slot();
 
     void pb_majcave_slot();
     void pb_renamecave_slot();
@@ -95,6 +105,7 @@ private:
     void connectViews();
     void createShortcuts();
     void action_search_slot();
+    void tb_back_to_vin_fiche_slot();
 
     const quint64 caveId;
     const QHash<quint64, quint64> cellarmanOfCave;
@@ -102,13 +113,25 @@ private:
     NoticeBox message;
     Page page = ViewPage;
     bool ctrlHeld = false;
+    QsKineticScroller *kineticScroller = nullptr;
+    QAction *escapeAction = nullptr;
+    QAction *searchAction = nullptr;
+    QAction *selectAllAction = nullptr;
+    QAction *printCellarAction = nullptr;
+    QAction *deleteAction = nullptr;
+    QAction *foldAllAction = nullptr;
 
     // cavewidget_display.cpp: loading, views, filters and folding
     void loadCave();
     void applyFilters();
     void applyFiltersQuiet();
     void setViewMode(FilterBar::ViewMode mode);
+    void tb_aff_icon_slot() { setViewMode(FilterBar::Tiles); }
+    void tb_aff_list_slot() { setViewMode(FilterBar::List); }
+    void tb_aff_listicon_slot() { setViewMode(FilterBar::ListAndTiles); }
     void restoreViewSettings();
+    void treeWidgetCaveColumnsResizedSlot(const QList<int> &sizes);
+    void tw_gotosection_currentItemChanged_slot(const GroupHeading *group);
     void cb_mode_aff_slot();
     void resizeTiles(int newWidth, int newHeight);
     void tb_aff_icon_big_slot();
@@ -117,11 +140,16 @@ private:
     void pushButtonAllVisibleSlot();
     /// Leaves open only the groups of the selected bottles, and scrolls to the first of them.
     void collapseWidgetNotSelect();
+    // The tab is rebuilt as a whole after a load, and bottles are added through its own pages.
+    void caveModifiedSlot() {}
+    void caveBottleAddedSlot(quint64) {}
     void caveBottleModifiedSlot(quint64 id);
     void caveBottleDeletedSlot(const Cave::IdSet &ids);
 
     /// Matches the bottles that are hidden.
     BottleFilterOr exclusionFilter;
+    /// Whether some group of the tiles is open, as the fold button last found.
+    bool allExpanded = true;
     int tileWidth = 80;
     int tileHeight = 50;
 

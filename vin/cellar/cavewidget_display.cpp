@@ -64,6 +64,8 @@ void CaveWidget::loadCave()
     for (const Bottle &bottle : bottles)
         model.addBottle(bottle.getId(), bottle);
 
+    connect(&model, qOverload<>(&Cave::modified), this, &CaveWidget::caveModifiedSlot);
+    connect(&model, &Cave::added, this, &CaveWidget::caveBottleAddedSlot);
     connect(&model, qOverload<quint64>(&Cave::modified), this, &CaveWidget::caveBottleModifiedSlot);
     connect(&model, qOverload<const Cave::IdSet &>(&Cave::deleted), this, &CaveWidget::caveBottleDeletedSlot);
     connect(&model, qOverload<quint64>(&Cave::deleted), this, [this](quint64 id) {
@@ -124,7 +126,30 @@ void CaveWidget::applyFiltersQuiet()
         fillBottleSheet(selection);
 }
 
+void CaveWidget::tb_consom_slot()
+{
+    ui->filterBar->setShowsConsumed(true);
+    applyFilters();
+}
+
+void CaveWidget::tb_non_consom_slot()
+{
+    ui->filterBar->setShowsConsumed(false);
+    applyFilters();
+}
+
+void CaveWidget::treeWidgetCaveColumnsResizedSlot(const QList<int> &sizes)
+{
+    storeColumnSizes(sizes);
+}
+
 // Views
+
+void CaveWidget::tw_gotosection_currentItemChanged_slot(const GroupHeading *group)
+{
+    if (group && ui->sa_cave->isVisible())
+        ui->sa_cave->scrollToGroup(group);
+}
 
 void CaveWidget::restoreViewSettings()
 {
@@ -176,12 +201,15 @@ void CaveWidget::resizeTiles(int newWidth, int newHeight)
 
 void CaveWidget::refreshPbAllSlot()
 {
-    ui->pb_allVisible->setText(ui->sa_cave->hasUnfoldedGroup() ? tr("Collapse all") : tr("Expand all"));
+    allExpanded = ui->sa_cave->hasUnfoldedGroup();
+    ui->pb_allVisible->setText(allExpanded ? tr("Collapse all") : tr("Expand all"));
+    ui->pb_allVisible->setEnabled(!ui->sa_cave->isEmpty());
 }
 
 void CaveWidget::pushButtonAllVisibleSlot()
 {
-    ui->sa_cave->setAllFolded(ui->sa_cave->hasUnfoldedGroup());
+    ui->sa_cave->setAllFolded(allExpanded);
+    refreshPbAllSlot();
 }
 
 void CaveWidget::collapseWidgetNotSelect()

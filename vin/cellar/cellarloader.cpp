@@ -43,7 +43,7 @@ constexpr Column columns[] = {
     {Bottle::companyName, "b.Company_name", QMetaType::QString},
     {Bottle::companyPhone, "b.Company_phone", QMetaType::QString},
     {Bottle::companySubDesc, "b.Company_sDesc", QMetaType::QString},
-    {Bottle::companyWebSite, "b.Company_website", QMetaType::QString},
+    {Bottle::companyWebSite, "b.Company_webSite", QMetaType::QString},
     {Bottle::companyZip, "b.Company_zip", QMetaType::QString},
     {Bottle::contenanceId, "b.Contenance_id", QMetaType::ULongLong},
     {Bottle::contenanceLitre, "b.Contenance_litre", QMetaType::Float},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "texthelpers.h"
 #include "ui_headerelement.h"
 #include "ui_headerelementlite.h"
 
@@ -16,6 +17,8 @@ public:
     {
         m_ui.setupUi(this);
         m_ui.lab_title->setText(title);
+        // A narrow view cuts the title short.
+        setToolTip(literalRichText(title));
     }
 
     QString title() const { return m_ui.lab_title->text(); }

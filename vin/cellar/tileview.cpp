@@ -45,6 +45,10 @@ TileView::TileView(QWidget *parent) : ExtScrollArea(parent)
     contents->setObjectName("scrollAreaWidgetContents");
     setWidgetResizable(true);
     setWidget(contents);
+    m_emptyNote = new QLabel(QCoreApplication::translate("CaveWidget", "No bottle"), contents);
+    m_emptyNote->setObjectName("lab_nobottle");
+    m_emptyNote->setAlignment(Qt::AlignCenter);
+    m_emptyNote->hide();
     verticalScrollBar()->setSingleStep(scrollStep);
 
     m_headerRefresh.setSingleShot(true);
@@ -223,6 +227,8 @@ void TileView::layOut()
         }
     }
 
+    m_emptyNote->setVisible(m_rows.empty() && m_cave);
+    m_emptyNote->setGeometry(0, 0, m_width, viewport()->height() / 2);
     widget()->setMinimumHeight(bottom);
     // The scroll range follows at once, so that a caller can scroll to the new places.
     widget()->resize(m_width, std::max(bottom, viewport()->height()));

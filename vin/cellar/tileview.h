@@ -5,6 +5,7 @@
 #include "extscrollarea.h"
 #include "labelpictures.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 
@@ -40,6 +41,8 @@ public:
     void bottleModified(quint64 bottleId);
 
     bool hasUnfoldedGroup() const;
+    /// Nothing to show: no bottle passes the filters.
+    bool isEmpty() const { return m_rows.empty(); }
     void setAllFolded(bool folded);
     /// Leaves open only the groups that hold one of the bottles.
     void foldAllBut(const Cave::IdSet &ids);
@@ -107,4 +110,5 @@ private:
     QHash<const void *, QWidget *> m_headers;
     QHash<quint64, boutelement *> m_tilesById;
     QTimer m_headerRefresh;
+    QLabel *m_emptyNote;
 };

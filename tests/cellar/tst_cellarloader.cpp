@@ -1,0 +1,101 @@
+#include "application.h"
+#include "boutelement.h"
+#include "cellarloader.h"
+#include "cellartab.h"
+#include "checkedsql.h"
+#include "databasefixture.h"
+#include "testing.h"
+
+/// What a cellar tab reads of its bottles from the database.
+class CellarLoaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyColumnOfABottleIsRead()
+    {
+        const DatabaseFixture db;
+        const TestCellar cellar = db.addCellar("Cave");
+        const quint64 rack = db.addStorage(cellar.rootId, "Casier");
+        constexpr quint64 bigId = quint64(1) << 40;
+        db.addBottle(rack, {{"Bouteille_id", bigId},
+                            {"Bouteille_EAN13", "3012345678901"},
+                            {"Cepage_list", "Merlot, Cabernet franc"},
+                            {"Country_desc", "France"},
+                            {"Country_sDesc", "FR"},
+                            {"LieuDit_superficie", 12},
+                            {"Provenance_id", 33},
+                            {"Provenance_ref", 3},
+                            {"Bouteille_comment", "  à boire  "}});
+        db.addNote(bigId, 8, " Superbe ");
+        db.addNote(bigId, 2, "effacée");
+        db.insert("Appreciation", {{"Bouteille_id", bigId}, {"Appreciation_note", 1}, {"Appreciation_isEnabled", 0}});
+
+        const std::deque<Bottle> bottles = readCellarBottles(db.database(), cellar.id);
+        QCOMPARE(bottles.size(), size_t(1));
+        const Bottle &bottle = bottles.front();
+        QCOMPARE(bottle.getId(), bigId);
+        QCOMPARE(bottle.value(Bottle::bareCode).toString(), "3012345678901");
+        QCOMPARE(bottle.value(Bottle::cepageList).toString(), "Merlot, Cabernet franc");
+        QCOMPARE(bottle.value(Bottle::countryDesc).toString(), "France");
+        QCOMPARE(bottle.value(Bottle::countrySubDesc).toString(), "FR");
+        QCOMPARE(bottle.value(Bottle::lieuDitSuperficie).toInt(), 12);
+        QCOMPARE(bottle.value(Bottle::provenanceId).toULongLong(), 33u);
+        QCOMPARE(bottle.value(Bottle::provenanceRef).toULongLong(), 3u);
+        QCOMPARE(bottle.getComment(), "à boire");
+        QCOMPARE(bottle.getStorageFullDescription(), "Cave -> Casier");
+        QCOMPARE(bottle.appreciations().size(), 2);
+
+        // The tab shows a bottle whose id does not fit in 32 bits, and selects it.
+        const CellarTab tab(cellar.id);
+        QCOMPARE(tab.shown().listed, Cave::IdSet{bigId});
+        click(tab.placedTiles().value(bigId));
+        QCOMPARE(tab->selectedBottleIds(), Cave::IdSet{bigId});
+        QCOMPARE(tab.listSelection(), Cave::IdSet{bigId});
+    }
+
+    void aCycleOfStorageElementsEndsThePath()
+    {
+        const DatabaseFixture db;
+        const TestCellar cellar = db.addCellar("Cave");
+        const quint64 first = db.addStorage(cellar.rootId, "Un");
+        const quint64 second = db.addStorage(first, "Deux");
+        runSql(db.database(),
+               "UPDATE ElementDeRangement SET ElementDeRangement_ref = ? WHERE ElementDeRangement_id = ?",
+               {second, first});
+        db.addBottle(second);
+
+        const std::deque<Bottle> bottles = readCellarBottles(db.database(), cellar.id);
+        QCOMPARE(bottles.size(), size_t(1));
+        QCOMPARE(bottles.front().getStorageFullDescription(), "Un -> Deux");
+    }
+
+    void aBottleGoneUnderAnOrderIsLeftOut_data()
+    {
+        QTest::addColumn<QVariant>("order");
+        QTest::addColumn<bool>("consumed");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("present, in no order") << QVariant() << false << true;
+        QTest::newRow("gone, in no order") << QVariant() << true << true;
+        QTest::newRow("gone, order cancelled") << QVariant(4) << true << true;
+        QTest::newRow("gone, order processed") << QVariant(3) << true << false;
+        QTest::newRow("present, order processed") << QVariant(3) << false << true;
+    }
+
+    void aBottleGoneUnderAnOrderIsLeftOut()
+    {
+        QFETCH(QVariant, order);
+        QFETCH(bool, consumed);
+        QFETCH(bool, loaded);
+        const DatabaseFixture db;
+        const TestCellar cellar = db.addCellar("Cave");
+        const quint64 bottle = db.addBottle(
+            cellar.rootId, consumed ? QVariantHash{{"Bouteille_dSortie", "2024-01-01 10:00:00"}} : QVariantHash());
+        if (order.isValid())
+            db.insert("BouteilleTransaction", {{"Bouteille_id", bottle}, {"BouteilleTransaction_destStatus", order}});
+        QCOMPARE(readCellarBottles(db.database(), cellar.id).size(), size_t(loaded ? 1 : 0));
+    }
+};
+
+TAVERNOL_TEST(CellarLoaderTest)
+#include "tst_cellarloader.moc"
