@@ -20,9 +20,10 @@ void refreshHome(Bench &bench)
     bench.measure([&home] { QMetaObject::invokeMethod(&home, "refresh", Qt::DirectConnection); });
     const QString count = QString::number(bench.localCount("Bouteille", "Bouteille_dSortie IS NULL"));
     const QList<QPushButton *> buttons = home.findChildren<QPushButton *>("mi_link");
-    Bench::require(std::ranges::any_of(buttons, [&](const QPushButton *button) {
-                       return button->isVisible() && button->text().contains(count + " bottle");
-                   }),
+    Bench::require(std::ranges::any_of(buttons,
+                                       [&](const QPushButton *button) {
+                                           return button->isVisible() && button->text().contains(count + " bottle");
+                                       }),
                    "count the bottles");
 }
 

@@ -124,8 +124,9 @@ private slots:
 
         QCOMPARE(batch.consume("502", {when, 0, {}}), synchronised);
         QCOMPARE(db.value("Bouteille", synchronised, "syncState").toInt(), 2);
-        QCOMPARE(db.count("Appreciation", QString("Bouteille_id = %1 AND Appreciation_commentaire = ''").arg(synchronised)),
-                 1);
+        QCOMPARE(
+            db.count("Appreciation", QString("Bouteille_id = %1 AND Appreciation_commentaire = ''").arg(synchronised)),
+            1);
 
         QCOMPARE(batch.consume("503", {when, 5, "x"}), quint64(0));
         QCOMPARE(db.count("Appreciation"), 2);
@@ -136,7 +137,8 @@ private slots:
         const DatabaseFixture db;
         const TestCellar cellar = db.addCellar("Home");
         const quint64 bottle = db.addBottle(cellar.rootId, {{"Tag_sn", "501"}});
-        runSql(db.database(), "CREATE TRIGGER refuse BEFORE INSERT ON Appreciation BEGIN SELECT RAISE(ABORT, 'no'); END");
+        runSql(db.database(),
+               "CREATE TRIGGER refuse BEFORE INSERT ON Appreciation BEGIN SELECT RAISE(ABORT, 'no'); END");
         QVERIFY_THROWS_EXCEPTION(SqlException, BatchConsumption(db.database()).consume("501", {}));
         QVERIFY(db.value("Bouteille", bottle, "Bouteille_dSortie").isNull());
     }

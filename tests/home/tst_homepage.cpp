@@ -174,7 +174,7 @@ private slots:
         RemoteData again({localText("SELECT SystemUser_id FROM SystemUser").toULongLong(), "alice", stored, {}});
         QVERIFY(again.getSession());
         QCOMPARE(menuTexts(), QStringList({"Add a cellar", "Synchronize / update", "Documentation", "Online help",
-                                            "Disconnect me"}));
+                                           "Disconnect me"}));
     }
 
     void offlineStartShowsTheLocalCellars()
@@ -266,9 +266,9 @@ private slots:
         QCOMPARE(tabs()->count(), 1);
         QCOMPARE(m_fixture->count("Cave", "Cave_name = 'A;B'"), 1);
         const QVariant portalId = m_fixture->value("SELECT Cave_id FROM Cave WHERE Cave_name = 'A;B'");
-        QCOMPARE(m_fixture->localCount("Cave", "Cave_name = 'A;B' AND syncState = 0 AND Cave_id = "
-                                                   + portalId.toString()),
-                 1);
+        QCOMPARE(
+            m_fixture->localCount("Cave", "Cave_name = 'A;B' AND syncState = 0 AND Cave_id = " + portalId.toString()),
+            1);
         QCOMPARE(m_fixture->count("ElementDeRangement", "Cave_id = " + portalId.toString()), 1);
         QVERIFY(menuTexts().contains("A;B - No bottle"));
     }
@@ -279,9 +279,10 @@ private slots:
         m_fixture = std::make_unique<SignedInFixture>();
         m_fixture->stop();
         const auto bottle = [this](int rank) {
-            return m_fixture->localValue("SELECT Bouteille_id FROM Bouteille WHERE Bouteille_dSortie IS NULL "
-                                         "ORDER BY Bouteille_id LIMIT 1 OFFSET ?",
-                                         {rank})
+            return m_fixture
+                ->localValue("SELECT Bouteille_id FROM Bouteille WHERE Bouteille_dSortie IS NULL "
+                             "ORDER BY Bouteille_id LIMIT 1 OFFSET ?",
+                             {rank})
                 .toULongLong();
         };
         const quint64 first = bottle(0), twin = bottle(1), second = bottle(2);
@@ -337,8 +338,9 @@ private slots:
         ReaderFixture reader;
         m_fixture = std::make_unique<SignedInFixture>();
         m_fixture->stop();
-        const quint64 bottle = m_fixture->localValue("SELECT MIN(Bouteille_id) FROM Bouteille "
-                                                     "WHERE Bouteille_dSortie IS NULL")
+        const quint64 bottle = m_fixture
+                                   ->localValue("SELECT MIN(Bouteille_id) FROM Bouteille "
+                                                "WHERE Bouteille_dSortie IS NULL")
                                    .toULongLong();
         LocalData(Application::instance()->database()).updateBouteille(bottle, {{"Tag_sn", "4242"}});
         openWindow();
@@ -362,18 +364,18 @@ private slots:
         TRY_VERIFY(readerThread.isDetecting());
         QCOMPARE(shownMessages().count("Unknown tag"), 1);
         QCOMPARE(tabs()->count(), 2);
-
     }
 
     void showsTheDashboardAndANewVersionOnce()
     {
         m_fixture = std::make_unique<SignedInFixture>();
-        writeFile(m_fixture->dataDirectory() + "/dashboard.json",
-                  QJsonDocument(QJsonObject{{"postIts", QJsonArray{"Welcome to the fair"}},
-                                            {"news", QJsonArray{QJsonObject{{"date", "2024-05-01"}, {"text", "Harvest"}},
-                                                                QJsonObject{{"date", "2024-05-02"}, {"text", "Bottling"}}}},
-                                            {"terms", "http://x/terms"}})
-                      .toJson());
+        writeFile(
+            m_fixture->dataDirectory() + "/dashboard.json",
+            QJsonDocument(QJsonObject{{"postIts", QJsonArray{"Welcome to the fair"}},
+                                      {"news", QJsonArray{QJsonObject{{"date", "2024-05-01"}, {"text", "Harvest"}},
+                                                          QJsonObject{{"date", "2024-05-02"}, {"text", "Bottling"}}}},
+                                      {"terms", "http://x/terms"}})
+                .toJson());
         // The portal speaks Latin-1.
         m_fixture->inject("getLastVersion",
                           Fault::answer(QString("2.1[nc]http://x/get?a=1&b=2[nc]Vins à l'honneur").toLatin1()));

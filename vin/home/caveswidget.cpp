@@ -52,10 +52,10 @@ CavesWidget::CavesWidget(QWidget *parent)
     ui->verticalLayout_13->setContentsMargins(0, 0, 0, 0);
     ui->verticalLayout_14->setContentsMargins(0, 0, 0, 0);
 
-    const DashboardSections sections{ui->labelPostIt,       ui->labelNews,           ui->labelEvents,
-                                     ui->labelRunningSales, ui->labelIncommingSales, ui->labelComments,
-                                     ui->widgetPostIt,      ui->widgetNews,          ui->widgetEvents,
-                                     ui->widgetRunningSales, ui->widgetIncommingSales, ui->widgetComments};
+    const DashboardSections sections{
+        ui->labelPostIt,         ui->labelNews,          ui->labelEvents,          ui->labelRunningSales,
+        ui->labelIncommingSales, ui->labelComments,      ui->widgetPostIt,         ui->widgetNews,
+        ui->widgetEvents,        ui->widgetRunningSales, ui->widgetIncommingSales, ui->widgetComments};
     for (QWidget *section : {sections.postIts, sections.news, sections.events, sections.runningSales,
                              sections.incomingSales, sections.comments})
         giveDashboardLayout(section);

@@ -1,7 +1,7 @@
 #include "application.h"
+#include "caveinfo.h"
 #include "caveswidget.h"
 #include "cavewidget.h"
-#include "caveinfo.h"
 #include "cellaroverview.h"
 #include "chart.h"
 #include "dashboardpanel.h"
@@ -160,8 +160,7 @@ void CavesWidget::showConsumeNotice(int count)
     }
     auto *icon = new QLabel(notice);
     icon->setFixedSize(noticeIconSize, noticeIconSize);
-    icon->setPixmap(QPixmap(":/img/icovert.png")
-                        .scaled(icon->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    icon->setPixmap(QPixmap(":/img/icovert.png").scaled(icon->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     notice->layout()->addWidget(icon);
 
     auto *texts = new QVBoxLayout;

@@ -52,7 +52,8 @@ void DashboardPanel::fetch()
     remote.getDashBoard(postIts, events, news, running, incoming, comments, terms);
     if (remote.hasError()) {
         m_infoMessage->popup(QPixmap(":/img/i.png"),
-                             QCoreApplication::translate("CavesWidget", "Unable to retrieve the dash board: %1").arg(remote.errorMessage().toHtmlEscaped()),
+                             QCoreApplication::translate("CavesWidget", "Unable to retrieve the dash board: %1")
+                                 .arg(remote.errorMessage().toHtmlEscaped()),
                              3000);
         return;
     }

@@ -10,21 +10,12 @@
 #include <QFileInfo>
 #include <QLocale>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CavesWidget", text);
-}
-
-} // namespace
-
 std::optional<LoginFlow::Outcome> LoginFlow::checkForm(const QString &login, const QString &password)
 {
     if (login.isEmpty())
-        return Outcome{tr("Missing login"), LoginField, {}};
+        return Outcome{QCoreApplication::translate("CavesWidget", "Missing login"), LoginField, {}};
     if (password.isEmpty())
-        return Outcome{tr("Missing password"), PasswordField, {}};
+        return Outcome{QCoreApplication::translate("CavesWidget", "Missing password"), PasswordField, {}};
     return std::nullopt;
 }
 
@@ -33,7 +24,7 @@ LoginFlow::Outcome LoginFlow::signIn(const QString &login, const QString &passwo
     if (std::optional<Outcome> refusal = checkForm(login, password))
         return *refusal;
     if (!m_remote.isAlive(RemoteData::AliveTimeout))
-        return {tr("Unable to connect"), LoginField, {}};
+        return {QCoreApplication::translate("CavesWidget", "Unable to connect"), LoginField, {}};
 
     FluxError error;
     UserProfile answer;
@@ -43,7 +34,9 @@ LoginFlow::Outcome LoginFlow::signIn(const QString &login, const QString &passwo
         return {failure.errorString(), LoginField, {}};
     }
     if (!error.first.isEmpty() || answer.password.isEmpty() || answer.id == 0) {
-        const QString reason = error.second.isEmpty() && error.first.isEmpty() ? tr("Unable to connect") : error.second;
+        const QString reason = error.second.isEmpty() && error.first.isEmpty()
+                                   ? QCoreApplication::translate("CavesWidget", "Unable to connect")
+                                   : error.second;
         return {reason, LoginField, {}};
     }
 
