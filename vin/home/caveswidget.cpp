@@ -8,6 +8,7 @@
 #include "ui_caveswidget.h"
 
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QTimer>
 
 namespace {
@@ -32,9 +33,12 @@ CavesWidget::CavesWidget(QWidget *parent)
 {
     setStyleSheet(resourceText(":/home/caveswidget.qss"));
     ui->setupUi(this);
+    setPage(CellarsPage);
     dressLinks();
     ui->w_maj_central->hide();
     ui->pb_majnok->hide();
+    // The home tab is never closed.
+    ui->tw_cave->tabBar()->setTabButton(0, QTabBar::RightSide, nullptr);
 
     connect(ui->pb_demarrer, &QPushButton::clicked, this, &CavesWidget::pb_demarrer_slot);
     connect(ui->pb_maj, &QPushButton::clicked, this, &CavesWidget::pb_maj_slot);
@@ -92,6 +96,11 @@ CavesWidget::Page CavesWidget::currentPage() const
 
 void CavesWidget::setPage(Page page)
 {
+    // The hidden pages do not make the window taller than the one that is shown.
+    for (int index = 0; index < ui->sw_multi->count(); ++index) {
+        const QSizePolicy::Policy policy = index == page ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        ui->sw_multi->widget(index)->setSizePolicy(policy, policy);
+    }
     ui->sw_multi->setCurrentIndex(page);
 }
 
