@@ -3,12 +3,15 @@
 #include "caveswidget.h"
 #include "cavewidget.h"
 #include "chart.h"
+#include "checkedsql.h"
 #include "localdata.h"
 #include "paths.h"
 #include "pc.h"
 #include "readerfixture.h"
 #include "signedinfixture.h"
+#include "synchrothread.h"
 #include "testing.h"
+#include "texthelpers.h"
 #include "thlinegraph.h"
 
 #include <QComboBox>
@@ -19,6 +22,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -61,14 +65,15 @@ class HomePageTest : public QObject
         dismissMessages();
     }
 
-    /// A button that the cellars page made, by its text. New buttons are shown by the next turn of the event loop.
+    /// A button that the cellars page made, by its text. New buttons are shown and placed by the next turns of the
+    /// event loop.
     QPushButton *menuButton(const QString &text) const
     {
         QPushButton *found = nullptr;
         std::ignore = QTest::qWaitFor(
             [&] {
                 for (QPushButton *button : widget("mi_gerer")->findChildren<QPushButton *>()) {
-                    if (button->text() == text && button->isVisible())
+                    if (button->text() == text && button->isVisible() && button->height() > 0)
                         found = button;
                 }
                 return found != nullptr;
@@ -76,6 +81,7 @@ class HomePageTest : public QObject
             patienceMs);
         if (!found)
             qFatal("No button %s among %s", qPrintable(text), qPrintable(menuTexts().join(", ")));
+        widget<QScrollArea>("sa_menu")->ensureWidgetVisible(found);
         return found;
     }
 
@@ -419,13 +425,16 @@ private slots:
     void signsOutToAnEmptyLoginPage_data()
     {
         QTest::addColumn<bool>("synchronised");
-        QTest::newRow("synchronised") << true;
-        QTest::newRow("failed") << false;
+        QTest::addColumn<bool>("profileKept");
+        QTest::newRow("synchronised") << true << false;
+        QTest::newRow("failed") << false << false;
+        QTest::newRow("profile kept") << true << true;
     }
 
     void signsOutToAnEmptyLoginPage()
     {
         QFETCH(bool, synchronised);
+        QFETCH(bool, profileKept);
         m_fixture = std::make_unique<SignedInFixture>();
         openWindow();
         settle();
@@ -437,15 +446,30 @@ private slots:
         if (!synchronised)
             m_fixture->inject("countUserRecords", Fault::error("Closed for the harvest"));
 
+        // The window may close at the end of the synchronisation, so by then the sign-out must be complete.
+        const QString recovery = m_fixture->dataDirectory() + "/recovery";
+        QList<int> atEnd;
+        connect(home(), &CavesWidget::synchroend, this,
+                [&] { atEnd << page() << int(QDir(recovery).entryList(QDir::Files).size()); });
         press(menuButton("Disconnect me"));
+        if (profileKept) {
+            connect(home()->findChild<SynchroThread *>(), &SynchroThread::finishedTh, this, [] {
+                runSql(Application::instance()->database(),
+                       "CREATE TRIGGER kept BEFORE DELETE ON SystemUser BEGIN SELECT RAISE(ABORT, 'kept'); END");
+            });
+        }
         settle(CavesWidget::LoginPage);
+        QCOMPARE(atEnd, QList<int>({CavesWidget::LoginPage, synchronised ? 0 : 1}));
         QCOMPARE(tabs()->count(), 1);
         QVERIFY(widget<QLineEdit>("le_login")->text().isEmpty() && widget<QLineEdit>("le_mdp")->text().isEmpty());
         QVERIFY(widget("pb_demarrer")->isEnabled() && widget("gr_compte")->isEnabled());
         QVERIFY(!QFile::exists(log));
         QCOMPARE(Application::instance()->remoteData()->user().id, quint64(0));
         const QStringList received = QDir(m_fixture->dataDirectory() + "/recovery").entryList(QDir::Files);
-        if (synchronised) {
+        if (profileKept) {
+            QVERIFY(shown(
+                literalRichText("Your profile could not be removed from this computer: kept Unable to fetch row")));
+        } else if (synchronised) {
             QCOMPARE(m_fixture->localCount("SystemUser"), 0);
             QVERIFY(received.isEmpty());
         } else {
@@ -453,6 +477,21 @@ private slots:
             QCOMPARE(received.size(), 1);
             QVERIFY(!QFile::exists(databaseFilePath()));
         }
+    }
+
+    void aBrokenLocalVersionKeepsTheButtons()
+    {
+        m_fixture = std::make_unique<SignedInFixture>();
+        openWindow();
+        settle();
+        runSql(Application::instance()->database(), "DROP TABLE Version");
+        press(menuButton("Synchronize / update"));
+        QString failure;
+        onNextMessageBox(&failure);
+        press(widget("pb_maj"));
+        TRY_VERIFY(failure.startsWith("Exception thrown: SQL failure"));
+        QVERIFY(widget("pb_maj")->isVisible() && widget("pb_backmaj")->isVisible());
+        QVERIFY(!home()->isSynchronising());
     }
 
     void closesAfterSendingTheLastChanges()

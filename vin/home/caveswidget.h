@@ -10,6 +10,7 @@
 class CaveWidget;
 class DashboardPanel;
 class QKeyEvent;
+class QSignalMapper;
 class SynchroThread;
 
 namespace Ui {
@@ -130,6 +131,8 @@ private:
     int closing = 0;
     Message infoMessage;
     Message message;
+    /// Maps the cellar buttons to their CaveInfo; a new one for each rebuild of the cellars page.
+    QSignalMapper *cellarMapper = nullptr;
     QHash<quint64, CaveWidget *> cellarTabs;
     QHash<quint64, quint64> cellarmanOfCave;
     DashboardPanel *dashboard = nullptr;
