@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QSettings>
@@ -370,6 +371,23 @@ private slots:
         TRY_VERIFY(readerThread.isDetecting());
         QCOMPARE(shownMessages().count("Unknown tag"), 1);
         QCOMPARE(tabs()->count(), 2);
+    }
+
+    void deletingACellarClosesItsTab()
+    {
+        m_fixture = std::make_unique<SignedInFixture>();
+        openWindow();
+        settle();
+        press(menuButton(menuTexts().value(0)));
+        QPointer tab = qobject_cast<CaveWidget *>(tabs()->currentWidget());
+        QVERIFY(tab);
+        onNextDialog([](QDialog *dialog) { click(child(dialog, "pb_ok")); });
+        tab->pb_deletecave_slot();
+        TRY_VERIFY(!tab);
+        QCOMPARE(tabs()->count(), 1);
+        QCOMPARE(m_fixture->localCount("Cave"), 0);
+        QVERIFY(!Application::instance()->caves().contains(m_fixture->cellarId()));
+        QCOMPARE(menuTexts().mid(0, 2), QStringList({"Add a cellar", "Synchronize / update"}));
     }
 
     void showsTheDashboardAndANewVersionOnce()
