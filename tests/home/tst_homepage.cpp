@@ -506,7 +506,8 @@ private slots:
         press(menuButton("Synchronize / update"));
         QString failure;
         onNextMessageBox(&failure);
-        press(widget("pb_maj"));
+        // As the button would, but not through the toolkit's mouse handling, which leaks when an exception crosses it.
+        QMetaObject::invokeMethod(home(), "pb_maj_slot", Qt::QueuedConnection);
         TRY_VERIFY(failure.startsWith("Exception thrown: SQL failure"));
         QVERIFY(widget("pb_maj")->isVisible() && widget("pb_backmaj")->isVisible());
         QVERIFY(!home()->isSynchronising());
