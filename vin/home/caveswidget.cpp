@@ -75,6 +75,9 @@ CavesWidget::CavesWidget(QWidget *parent)
     infoMessage.setWindowFlags(Qt::Tool);
     infoMessage.setFixedHeight(infoMessageHeight);
     connect(&infoMessage, &Message::linkActivated, this, &CavesWidget::close_ask);
+    // The box of the release notes; its flags are set once, as setting them hides a box that is shown.
+    message.setWindowModality(Qt::ApplicationModal);
+    message.setWindowFlags(Qt::Tool);
 
     ui->labelWelcome->setMargin(welcomeMargin);
     QTimer::singleShot(startupDelayMs, this, &CavesWidget::initSlot);

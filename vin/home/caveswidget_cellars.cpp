@@ -154,8 +154,6 @@ void CavesWidget::showReleaseNotes()
     const std::optional<QString> notes = VersionCheck::takeReleaseNotes();
     if (!notes)
         return;
-    message.setWindowModality(Qt::ApplicationModal);
-    message.setWindowFlags(Qt::Tool);
     message.popup(QPixmap(":/img/i.png"), "<b>" + tr("What's new in Tavernol?") + "</b>", *notes, 0);
 }
 
