@@ -235,6 +235,16 @@ private slots:
         QCOMPARE(pie->findChild<QStandardItemModel *>()->rowCount(), origins.size());
         QVERIFY(widget("widgetBottlesToBeConsummed")->isVisible() == (data.countBottlesToConsume(cellar) > 0));
         QVERIFY(!widget("labelPostIt")->isVisible() && !widget("widgetNews")->isVisible());
+
+        // A keeping state opens the cellar with that state only; the cellar button shows them all again.
+        press(menuButton(states.last()));
+        QCOMPARE(tabs()->count(), 2);
+        auto *tab = qobject_cast<CaveWidget *>(tabs()->currentWidget());
+        QVERIFY(tab && tab->filterFlags() != 0 && tab->filterFlags() != AllKeepingStates);
+        tabs()->setCurrentIndex(0);
+        press(menuButton(texts.value(0)));
+        QCOMPARE(tabs()->currentWidget(), tab);
+        QCOMPARE(tab->filterFlags(), 0u);
     }
 
     void addsACellarOnceAndSendsIt()
@@ -278,6 +288,12 @@ private slots:
             1);
         QCOMPARE(m_fixture->count("ElementDeRangement", "Cave_id = " + portalId.toString()), 1);
         QVERIFY(menuTexts().contains("A;B - No bottle"));
+
+        press(menuButton("Add a cellar"));
+        name->setText("Bread & Wine");
+        press(widget("pb_add_valider"));
+        press(menuButton("Bread && Wine - No bottle"));
+        QCOMPARE(tabs()->tabText(tabs()->currentIndex()), "Bread && Wine");
     }
 
     void consumesBottlesByTheirTags()
