@@ -451,7 +451,9 @@ private slots:
         m_fixture->inject("getDashBoard", Fault::answer("one[na]two"));
         shownMessages().clear();
         rebuildCellarsPage();
-        QVERIFY(shown("Unable to retrieve the dash board: getDashBoard(): 6 array expected but 2 given"));
+        TRY_VERIFY(std::ranges::any_of(shownMessages(), [](const QString &text) {
+            return text.contains("Unable to retrieve the dash board: getDashBoard(): 6 array expected but 2 given");
+        }));
         QVERIFY(widget("labelPostIt")->isVisible());
         QCOMPARE(postIts(), before);
     }
