@@ -3,6 +3,7 @@
 #include "cartethread.h"
 #include "cavewidget.h"
 #include "checkedsql.h"
+#include "combopleter.h"
 #include "databasefixture.h"
 #include "exceptions.h"
 #include "portalfixture.h"
@@ -12,6 +13,7 @@
 #include "testing.h"
 #include "winewidget.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QSpinBox>
@@ -314,6 +316,14 @@ private slots:
             counts << m_portal->count(table);
         openAddPage();
         QVERIFY(child<QComboBox>(m_tab, "cb_lieudit")->findText("Xhuz Slope") >= 0);
+        auto *suppliers = child<Combopleter>(m_tab, "cb_fournisseur"); // its completer was replaced at each opening
+        TRY_COMPARE(suppliers->findChildren<MyCompleter *>().size(), 1);
+        suppliers->setFocus();
+        QTest::keyClicks(suppliers, "lyo");
+        QVERIFY(suppliers->completer()->popup()->isVisible());
+        QCOMPARE(suppliers->completer()->completionModel()->index(0, 0).data(), "Corner shop - Lyon");
+        QTest::keyClick(suppliers->completer()->popup(), Qt::Key_Escape);
+        suppliers->clearEditText();
         create("appellationLineEdit", "tb_add_appellation", "Zwyx Hills", true);
         enterWine(true);
         addOne();
