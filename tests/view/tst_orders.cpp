@@ -382,18 +382,29 @@ private slots:
             QCOMPARE(child<QLineEdit>(orders, "lineEditCellarman")->text(), "Les Chais");
         }
         QCOMPARE(bottlesIn(m_cellarmanCave, "Bouteille_dSortie IS NOT NULL"), 4);
+
+        // The tab can be closed, and comes back new.
+        const int count = tabs()->count();
+        emit tabs()->tabCloseRequested(tabs()->indexOf(orders));
+        QCOMPARE(tabs()->count(), count - 1);
+        orders = openOrders();
+        QCOMPARE(orders->orderType(), 0);
+        QCOMPARE(cards(orders).size(), 3);
     }
 
     void aProcessedWithdrawalMakesOneNewBottlePerBottle_data()
     {
         QTest::addColumn<int>("otherOrders");
-        QTest::newRow("alone") << 0;
-        QTest::newRow("first of 60") << 59;
+        QTest::addColumn<bool>("wholeOrder");
+        QTest::newRow("alone") << 0 << true;
+        QTest::newRow("first of 60") << 59 << true;
+        QTest::newRow("line by line") << 0 << false;
     }
 
     void aProcessedWithdrawalMakesOneNewBottlePerBottle()
     {
         QFETCH(int, otherOrders);
+        QFETCH(bool, wholeOrder);
         start(20, 3);
         const QList<quint64> held = presentBottles(m_cellarmanCave, 3);
         withdraw(held);
@@ -436,7 +447,13 @@ private slots:
         QVERIFY(!child(lines[0], "cb_cave")->isVisibleTo(lines[0]));
         QVERIFY(text(card).contains("Waiting for your reception"));
 
-        chooseCellar(card);
+        if (wholeOrder) {
+            chooseCellar(card);
+        } else {
+            // The last answer comes from a line, and rolls the order up while no card is being answered.
+            for (int rank : {1, 2})
+                chooseCellar(summaryLines(orders)[rank]);
+        }
         QCOMPARE(bottlesIn(own), before + 3);
         QCOMPARE(bottlesIn(own, "Bouteille.syncState = 1 AND Bouteille_dSortie IS NULL AND Tag_sn IS NULL "
                                 "AND Bouteille_comment IS NULL"),
