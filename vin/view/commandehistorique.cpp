@@ -35,13 +35,18 @@ QString addressText(const QString &address, const QString &address2, const QStri
 CommandeHistorique::CommandeHistorique(QWidget *parent)
     : QWidget(parent), requestRecap(nullptr), ui(std::make_unique<Ui::CommandeHistorique>())
 {
-    setStyleSheet(resourceText(":/view/commandehistorique.qss"));
     ui->setupUi(this);
+    // Not on the tab itself: the bottle lines below it would each be styled, which is slow for a long order.
+    const QString sheet = resourceText(":/view/commandehistorique.qss");
+    for (QWidget *styled : std::initializer_list<QWidget *>{ui->widgetRight, ui->pb_retour, ui->pb_clear})
+        styled->setStyleSheet(sheet);
     connect(ui->pb_retour, &QPushButton::clicked, this, &CommandeHistorique::retourHistorique);
     connect(ui->pb_valider, &QPushButton::clicked, this, &CommandeHistorique::formValideCommande);
     connect(ui->pb_clear, &QPushButton::clicked, this, &CommandeHistorique::formClearOrder_slot);
 
     requestRecap = new RequestRecap;
+    for (const char *name : {"pushButtonStore", "pushButtonWithdraw"})
+        requestRecap->findChild<QWidget *>(name)->setStyleSheet(sheet);
     ui->sw_order->insertWidget(HistoryPage, requestRecap);
     ui->sw_order->setCurrentIndex(HistoryPage);
 

@@ -9,6 +9,7 @@
 #include "transactionelement.h"
 #include "ui_requestrecap.h"
 
+#include <QScrollBar>
 #include <QSplitter>
 
 namespace {
@@ -20,15 +21,26 @@ const QString lineColumns = "Vin_millesime AS vintage, DomaineChateau_name AS de
                             "Appellation_name AS appellation, Cru_name AS vineyard, Couleur_rvb AS color, "
                             "Contenance_name AS capacity";
 
-void fillBottle(Bottle &bottle, quint64 id, const QSqlQuery &row)
+constexpr int bottleRole = Qt::UserRole;
+constexpr int valuesRole = Qt::UserRole + 1;
+constexpr int defaultLineHeight = 60;
+
+/// What a line shows of its bottle, in the order of fillBottle().
+QVariantList lineValues(const QSqlQuery &row)
+{
+    return {row.value("vintage"),  row.value("denomination"), row.value("appellation"),
+            row.value("vineyard"), row.value("color"),        row.value("capacity")};
+}
+
+void fillBottle(Bottle &bottle, quint64 id, const QVariantList &values)
 {
     bottle.setValue(Bottle::id, id);
-    bottle.setValue(Bottle::millesime, int(row.value("vintage").toUInt()));
-    bottle.setValue(Bottle::domaineName, row.value("denomination").toString());
-    bottle.setValue(Bottle::appellationName, row.value("appellation").toString());
-    bottle.setValue(Bottle::cruName, row.value("vineyard").toString());
-    bottle.setValue(Bottle::robeRVB, row.value("color").toString());
-    bottle.setValue(Bottle::contenanceName, row.value("capacity").toString());
+    bottle.setValue(Bottle::millesime, int(values.value(0).toUInt()));
+    bottle.setValue(Bottle::domaineName, values.value(1).toString());
+    bottle.setValue(Bottle::appellationName, values.value(2).toString());
+    bottle.setValue(Bottle::cruName, values.value(3).toString());
+    bottle.setValue(Bottle::robeRVB, values.value(4).toString());
+    bottle.setValue(Bottle::contenanceName, values.value(5).toString());
 }
 
 /// Gone at the next turn of the event loop: it may be the sender of the signal being handled.
@@ -57,6 +69,13 @@ RequestRecap::RequestRecap(QWidget *parent) : QWidget(parent), ui(std::make_uniq
 
     m_message.setWindowModality(Qt::ApplicationModal);
     m_message.setWindowFlags(Qt::SplashScreen);
+
+    m_lineHint = QSize(0, defaultLineHeight);
+    m_realise.setSingleShot(true);
+    connect(&m_realise, &QTimer::timeout, this, &RequestRecap::realiseLines);
+    const auto realiseSoon = [this] { m_realise.start(0); };
+    connect(ui->listWidgetSummary->verticalScrollBar(), &QScrollBar::valueChanged, this, realiseSoon);
+    connect(ui->listWidgetSummary->verticalScrollBar(), &QScrollBar::rangeChanged, this, realiseSoon);
 }
 
 RequestRecap::~RequestRecap()
@@ -112,6 +131,7 @@ Transaction RequestRecap::selectedTransaction() const
 
 void RequestRecap::clearSummary()
 {
+    m_summaryOrder.reset();
     for (int row = ui->listWidgetSummary->count() - 1; row >= 0; --row)
         disposeLine(row);
     ui->lineEditCellarman->clear();
@@ -174,6 +194,7 @@ void RequestRecap::showSummary(const Transaction &order)
 
 void RequestRecap::fillSummaryLines(Transaction &order)
 {
+    m_summaryOrder = std::make_unique<Transaction>(order);
     QSqlQuery rows = runSql(database.database(),
                             "SELECT Bouteille.Bouteille_id AS id, " + lineColumns
                                 + " FROM BouteilleTransaction INNER JOIN Bouteille"
@@ -181,41 +202,68 @@ void RequestRecap::fillSummaryLines(Transaction &order)
                                   " WHERE Transaction_id = ? ORDER BY BouteilleTransaction_id",
                             {order.id()});
     while (rows.next()) {
-        Bottle bottle;
-        fillBottle(bottle, rows.value("id").toULongLong(), rows);
-        appendLine(order, bottle, ui->listWidgetSummary->count());
+        auto *item = new QListWidgetItem;
+        item->setData(bottleRole, rows.value("id"));
+        item->setData(valuesRole, lineValues(rows));
+        item->setSizeHint(m_lineHint);
+        ui->listWidgetSummary->addItem(item);
     }
+    realiseLines();
 }
 
-LigneCommande *RequestRecap::appendLine(Transaction &order, Bottle &bottle, int row)
+int RequestRecap::rowOf(quint64 bottleId, int before) const
 {
-    auto *line = new LigneCommande(order, bottle);
-    connect(line, &LigneCommande::store, this, &RequestRecap::storeBottle);
-    connect(line, &LigneCommande::cancel, this, &RequestRecap::cancelBottle);
-    auto *item = new QListWidgetItem;
-    item->setSizeHint(line->sizeHint());
-    ui->listWidgetSummary->insertItem(row, item);
-    ui->listWidgetSummary->setItemWidget(item, line);
-    return line;
+    for (int row = before - 1; row >= 0; --row) {
+        if (ui->listWidgetSummary->item(row)->data(bottleRole).toULongLong() == bottleId)
+            return row;
+    }
+    return -1;
+}
+
+void RequestRecap::realiseLines()
+{
+    // Only the lines in view are built: a line is a dozen widgets, and an order may hold a thousand bottles.
+    QListWidget *list = ui->listWidgetSummary;
+    if (!m_summaryOrder || list->count() == 0)
+        return;
+    const QModelIndex top = list->indexAt(QPoint(1, 1));
+    const int first = top.isValid() ? top.row() : 0;
+    const int inView = list->viewport()->height() / std::max(1, m_lineHint.height()) + 2;
+    for (int row = first; row < std::min(list->count(), first + inView); ++row) {
+        QListWidgetItem *item = list->item(row);
+        if (list->itemWidget(item))
+            continue;
+        Bottle bottle;
+        fillBottle(bottle, item->data(bottleRole).toULongLong(), item->data(valuesRole).toList());
+        auto *line = new LigneCommande(*m_summaryOrder, bottle);
+        connect(line, &LigneCommande::store, this, &RequestRecap::storeBottle);
+        connect(line, &LigneCommande::cancel, this, &RequestRecap::cancelBottle);
+        if (m_lineHint.height() < line->sizeHint().height()) {
+            m_lineHint = line->sizeHint();
+            for (int other = 0; other < list->count(); ++other)
+                list->item(other)->setSizeHint(m_lineHint);
+        }
+        list->setItemWidget(item, line);
+    }
 }
 
 void RequestRecap::rebuildLine(Transaction &order, quint64 bottleId)
 {
-    for (int row = ui->listWidgetSummary->count() - 1; row >= 0; --row) {
-        const auto *line =
-            qobject_cast<LigneCommande *>(ui->listWidgetSummary->itemWidget(ui->listWidgetSummary->item(row)));
-        if (!line || line->bottleId() != bottleId)
-            continue;
+    for (int row = rowOf(bottleId, ui->listWidgetSummary->count()); row >= 0; row = rowOf(bottleId, row)) {
         disposeLine(row);
         QSqlQuery query(database.database());
         query.prepare("SELECT " + lineColumns + " FROM Bouteille WHERE Bouteille_id = ?");
         query.addBindValue(bottleId);
         if (query.exec() && query.next()) {
-            Bottle bottle;
-            fillBottle(bottle, bottleId, query);
-            appendLine(order, bottle, row);
+            auto *item = new QListWidgetItem;
+            item->setData(bottleRole, bottleId);
+            item->setData(valuesRole, lineValues(query));
+            item->setSizeHint(m_lineHint);
+            ui->listWidgetSummary->insertItem(row, item);
         }
     }
+    m_summaryOrder = std::make_unique<Transaction>(order);
+    realiseLines();
 }
 
 bool RequestRecap::answer(TransactionElement *card, const std::function<void()> &work)

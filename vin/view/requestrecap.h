@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -62,7 +63,10 @@ private:
     void addTransactionElement(Transaction &order);
     void showSummary(const Transaction &order);
     void fillSummaryLines(Transaction &order);
-    LigneCommande *appendLine(Transaction &order, Bottle &bottle, int row);
+    /// Builds the lines that are in view and not built yet.
+    void realiseLines();
+    /// The last row before `before` that shows that bottle, or -1.
+    int rowOf(quint64 bottleId, int before) const;
     void rebuildLine(Transaction &order, quint64 bottleId);
     void disposeLine(int row);
     void removeCard(TransactionElement *card);
@@ -81,4 +85,9 @@ private:
     bool m_answering = false;
     bool m_summaryStale = false;
     QSet<quint64> m_changedBottles;
+
+    /// The order whose bottles the summary shows, and the room of one line.
+    std::unique_ptr<Transaction> m_summaryOrder;
+    QSize m_lineHint;
+    QTimer m_realise;
 };
