@@ -1025,7 +1025,7 @@ To be kept</source>
     </message>
     <message>
         <source>Additional address</source>
-        <translation>Complément d'adresse</translation>
+        <translation>Complément d&apos;adresse</translation>
     </message>
     <message>
         <source>Zip code</source>
@@ -1065,7 +1065,7 @@ To be kept</source>
     </message>
     <message>
         <source>Your order could not be saved.</source>
-        <translation>Votre commande n'a pas pu être enregistrée.</translation>
+        <translation>Votre commande n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>Your order has been validated</source>
@@ -1420,7 +1420,7 @@ de %2</translation>
     </message>
     <message>
         <source>Your answer could not be saved.</source>
-        <translation>Votre réponse n'a pas pu être enregistrée.</translation>
+        <translation>Votre réponse n&apos;a pas pu être enregistrée.</translation>
     </message>
 </context>
 <context>

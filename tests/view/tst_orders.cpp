@@ -497,6 +497,7 @@ private slots:
         QVERIFY(card && text(card).contains("Waiting for your reception"));
         press(child(card, "pushButtonCancel"));
         TRY_VERIFY(text(card).contains("Disputed"));
+        QVERIFY(!text(card).contains("bottle(s)"));
         QVERIFY(!child(card, "pushButtonCancel")->isVisible());
         QCOMPARE(m_fixture->localCount("BouteilleTransaction", "BouteilleTransaction_sourceStatus = 2"), 3);
         QCOMPARE(m_fixture->localCount("Transaction", "Transaction_sourceStatus = 2"), 1);

@@ -101,7 +101,11 @@ void RequestRecap::refreshHistory()
     clearSummary();
 
     database.transactionFactory()->forEachPending([this](Transaction &order) { addTransactionElement(order); });
-    ui->scrollArea->setMinimumWidth(ui->scrollAreaRequest->sizeHint().width() + scrollMargin);
+    // The cards' room, their scroll bar and the frame, so that no card is cut.
+    ui->verticalLayout_4->activate();
+    ui->scrollArea->setMinimumWidth(ui->scrollAreaRequest->sizeHint().width() + scrollMargin
+                                    + ui->scrollArea->verticalScrollBar()->sizeHint().width()
+                                    + 2 * ui->scrollArea->frameWidth());
 }
 
 void RequestRecap::addTransactionElement(Transaction &order)
@@ -122,6 +126,7 @@ void RequestRecap::addTransactionElement(Transaction &order)
     connect(copy, &Transaction::bottleRemoved, this, &RequestRecap::bottleRemoved);
 
     ui->verticalLayout_4->insertWidget(ui->verticalLayout_4->count() - 1, card);
+    card->show(); // counted by the width of the history below
 }
 
 Transaction RequestRecap::selectedTransaction() const
@@ -287,6 +292,8 @@ bool RequestRecap::answer(TransactionElement *card, const std::function<void()> 
         return false;
     }
     m_answering = false;
+    if (answered)
+        answered->refresh();
 
     if (m_selected) {
         Transaction order = m_selected->transaction();

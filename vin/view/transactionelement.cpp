@@ -111,7 +111,8 @@ void TransactionElement::refreshText()
     if (const uint count = m_order->pendingBottleCount())
         lines << tr("<b>Number of bottles:</b> %n bottle(s)", "", int(count));
     if (const QDateTime created = m_order->creationDateTime(); created.isValid())
-        lines << tr("<b>Start date of the transaction:</b> %1").arg(created.toString("dd / MM / yy"));
+        lines << tr("<b>Start date of the transaction:</b> %1")
+                     .arg(created.toString("dd / MM / yy").replace(' ', "&nbsp;"));
     ui->labelText->setText(lines.join("<br>"));
 }
 

@@ -33,6 +33,9 @@ public:
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
 
+    /// Shows the order as it is now: its bottles' answers change the count without changing the order.
+    void refresh() { transactionModified(); }
+
     /// True while the reception controls are offered.
     bool awaitsAnswer() const;
 
