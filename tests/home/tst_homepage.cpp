@@ -3,12 +3,15 @@
 #include "caveswidget.h"
 #include "cavewidget.h"
 #include "chart.h"
+#include "checkedsql.h"
 #include "localdata.h"
 #include "paths.h"
 #include "pc.h"
 #include "readerfixture.h"
 #include "signedinfixture.h"
+#include "synchrothread.h"
 #include "testing.h"
+#include "texthelpers.h"
 #include "thlinegraph.h"
 
 #include <QComboBox>
@@ -18,7 +21,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -61,14 +66,15 @@ class HomePageTest : public QObject
         dismissMessages();
     }
 
-    /// A button that the cellars page made, by its text. New buttons are shown by the next turn of the event loop.
+    /// A button that the cellars page made, by its text. New buttons are shown and placed by the next turns of the
+    /// event loop.
     QPushButton *menuButton(const QString &text) const
     {
         QPushButton *found = nullptr;
         std::ignore = QTest::qWaitFor(
             [&] {
                 for (QPushButton *button : widget("mi_gerer")->findChildren<QPushButton *>()) {
-                    if (button->text() == text && button->isVisible())
+                    if (button->text() == text && button->isVisible() && button->height() > 0)
                         found = button;
                 }
                 return found != nullptr;
@@ -76,6 +82,7 @@ class HomePageTest : public QObject
             patienceMs);
         if (!found)
             qFatal("No button %s among %s", qPrintable(text), qPrintable(menuTexts().join(", ")));
+        widget<QScrollArea>("sa_menu")->ensureWidgetVisible(found);
         return found;
     }
 
@@ -228,6 +235,16 @@ private slots:
         QCOMPARE(pie->findChild<QStandardItemModel *>()->rowCount(), origins.size());
         QVERIFY(widget("widgetBottlesToBeConsummed")->isVisible() == (data.countBottlesToConsume(cellar) > 0));
         QVERIFY(!widget("labelPostIt")->isVisible() && !widget("widgetNews")->isVisible());
+
+        // A keeping state opens the cellar with that state only; the cellar button shows them all again.
+        press(menuButton(states.last()));
+        QCOMPARE(tabs()->count(), 2);
+        auto *tab = qobject_cast<CaveWidget *>(tabs()->currentWidget());
+        QVERIFY(tab && tab->filterFlags() != 0 && tab->filterFlags() != AllKeepingStates);
+        tabs()->setCurrentIndex(0);
+        press(menuButton(texts.value(0)));
+        QCOMPARE(tabs()->currentWidget(), tab);
+        QCOMPARE(tab->filterFlags(), 0u);
     }
 
     void addsACellarOnceAndSendsIt()
@@ -271,6 +288,12 @@ private slots:
             1);
         QCOMPARE(m_fixture->count("ElementDeRangement", "Cave_id = " + portalId.toString()), 1);
         QVERIFY(menuTexts().contains("A;B - No bottle"));
+
+        press(menuButton("Add a cellar"));
+        name->setText("Bread & Wine");
+        press(widget("pb_add_valider"));
+        press(menuButton("Bread && Wine - No bottle"));
+        QCOMPARE(tabs()->tabText(tabs()->currentIndex()), "Bread && Wine");
     }
 
     void consumesBottlesByTheirTags()
@@ -366,6 +389,23 @@ private slots:
         QCOMPARE(tabs()->count(), 2);
     }
 
+    void deletingACellarClosesItsTab()
+    {
+        m_fixture = std::make_unique<SignedInFixture>();
+        openWindow();
+        settle();
+        press(menuButton(menuTexts().value(0)));
+        QPointer tab = qobject_cast<CaveWidget *>(tabs()->currentWidget());
+        QVERIFY(tab);
+        onNextDialog([](QDialog *dialog) { click(child(dialog, "pb_ok")); });
+        tab->pb_deletecave_slot();
+        TRY_VERIFY(!tab);
+        QCOMPARE(tabs()->count(), 1);
+        QCOMPARE(m_fixture->localCount("Cave"), 0);
+        QVERIFY(!Application::instance()->caves().contains(m_fixture->cellarId()));
+        QCOMPARE(menuTexts().mid(0, 2), QStringList({"Add a cellar", "Synchronize / update"}));
+    }
+
     void showsTheDashboardAndANewVersionOnce()
     {
         m_fixture = std::make_unique<SignedInFixture>();
@@ -411,7 +451,9 @@ private slots:
         m_fixture->inject("getDashBoard", Fault::answer("one[na]two"));
         shownMessages().clear();
         rebuildCellarsPage();
-        QVERIFY(shown("Unable to retrieve the dash board: getDashBoard(): 6 array expected but 2 given"));
+        TRY_VERIFY(std::ranges::any_of(shownMessages(), [](const QString &text) {
+            return text.contains("Unable to retrieve the dash board: getDashBoard(): 6 array expected but 2 given");
+        }));
         QVERIFY(widget("labelPostIt")->isVisible());
         QCOMPARE(postIts(), before);
     }
@@ -419,13 +461,16 @@ private slots:
     void signsOutToAnEmptyLoginPage_data()
     {
         QTest::addColumn<bool>("synchronised");
-        QTest::newRow("synchronised") << true;
-        QTest::newRow("failed") << false;
+        QTest::addColumn<bool>("profileKept");
+        QTest::newRow("synchronised") << true << false;
+        QTest::newRow("failed") << false << false;
+        QTest::newRow("profile kept") << true << true;
     }
 
     void signsOutToAnEmptyLoginPage()
     {
         QFETCH(bool, synchronised);
+        QFETCH(bool, profileKept);
         m_fixture = std::make_unique<SignedInFixture>();
         openWindow();
         settle();
@@ -437,15 +482,30 @@ private slots:
         if (!synchronised)
             m_fixture->inject("countUserRecords", Fault::error("Closed for the harvest"));
 
+        // The window may close at the end of the synchronisation, so by then the sign-out must be complete.
+        const QString recovery = m_fixture->dataDirectory() + "/recovery";
+        QList<int> atEnd;
+        connect(home(), &CavesWidget::synchroend, this,
+                [&] { atEnd << page() << int(QDir(recovery).entryList(QDir::Files).size()); });
         press(menuButton("Disconnect me"));
+        if (profileKept) {
+            connect(home()->findChild<SynchroThread *>(), &SynchroThread::finishedTh, this, [] {
+                runSql(Application::instance()->database(),
+                       "CREATE TRIGGER kept BEFORE DELETE ON SystemUser BEGIN SELECT RAISE(ABORT, 'kept'); END");
+            });
+        }
         settle(CavesWidget::LoginPage);
+        QCOMPARE(atEnd, QList<int>({CavesWidget::LoginPage, synchronised ? 0 : 1}));
         QCOMPARE(tabs()->count(), 1);
         QVERIFY(widget<QLineEdit>("le_login")->text().isEmpty() && widget<QLineEdit>("le_mdp")->text().isEmpty());
         QVERIFY(widget("pb_demarrer")->isEnabled() && widget("gr_compte")->isEnabled());
         QVERIFY(!QFile::exists(log));
         QCOMPARE(Application::instance()->remoteData()->user().id, quint64(0));
         const QStringList received = QDir(m_fixture->dataDirectory() + "/recovery").entryList(QDir::Files);
-        if (synchronised) {
+        if (profileKept) {
+            QVERIFY(shown(
+                literalRichText("Your profile could not be removed from this computer: kept Unable to fetch row")));
+        } else if (synchronised) {
             QCOMPARE(m_fixture->localCount("SystemUser"), 0);
             QVERIFY(received.isEmpty());
         } else {
@@ -453,6 +513,22 @@ private slots:
             QCOMPARE(received.size(), 1);
             QVERIFY(!QFile::exists(databaseFilePath()));
         }
+    }
+
+    void aBrokenLocalVersionKeepsTheButtons()
+    {
+        m_fixture = std::make_unique<SignedInFixture>();
+        openWindow();
+        settle();
+        runSql(Application::instance()->database(), "DROP TABLE Version");
+        press(menuButton("Synchronize / update"));
+        QString failure;
+        onNextMessageBox(&failure);
+        // As the button would, but not through the toolkit's mouse handling, which leaks when an exception crosses it.
+        QMetaObject::invokeMethod(home(), "pb_maj_slot", Qt::QueuedConnection);
+        TRY_VERIFY(failure.startsWith("Exception thrown: SQL failure"));
+        QVERIFY(widget("pb_maj")->isVisible() && widget("pb_backmaj")->isVisible());
+        QVERIFY(!home()->isSynchronising());
     }
 
     void closesAfterSendingTheLastChanges()

@@ -8,6 +8,7 @@
 #include "ui_caveswidget.h"
 
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QTimer>
 
 namespace {
@@ -32,9 +33,12 @@ CavesWidget::CavesWidget(QWidget *parent)
 {
     setStyleSheet(resourceText(":/home/caveswidget.qss"));
     ui->setupUi(this);
+    setPage(CellarsPage);
     dressLinks();
     ui->w_maj_central->hide();
     ui->pb_majnok->hide();
+    // The home tab is never closed.
+    ui->tw_cave->tabBar()->setTabButton(0, QTabBar::RightSide, nullptr);
 
     connect(ui->pb_demarrer, &QPushButton::clicked, this, &CavesWidget::pb_demarrer_slot);
     connect(ui->pb_maj, &QPushButton::clicked, this, &CavesWidget::pb_maj_slot);
@@ -71,6 +75,9 @@ CavesWidget::CavesWidget(QWidget *parent)
     infoMessage.setWindowFlags(Qt::Tool);
     infoMessage.setFixedHeight(infoMessageHeight);
     connect(&infoMessage, &Message::linkActivated, this, &CavesWidget::close_ask);
+    // The box of the release notes; its flags are set once, as setting them hides a box that is shown.
+    message.setWindowModality(Qt::ApplicationModal);
+    message.setWindowFlags(Qt::Tool);
 
     ui->labelWelcome->setMargin(welcomeMargin);
     QTimer::singleShot(startupDelayMs, this, &CavesWidget::initSlot);
@@ -92,6 +99,11 @@ CavesWidget::Page CavesWidget::currentPage() const
 
 void CavesWidget::setPage(Page page)
 {
+    // The hidden pages do not make the window taller than the one that is shown.
+    for (int index = 0; index < ui->sw_multi->count(); ++index) {
+        const QSizePolicy::Policy policy = index == page ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        ui->sw_multi->widget(index)->setSizePolicy(policy, policy);
+    }
     ui->sw_multi->setCurrentIndex(page);
 }
 

@@ -13,6 +13,7 @@ class CaveWidget;
 class CommandeHistorique;
 class DashboardPanel;
 class QKeyEvent;
+class QSignalMapper;
 class SynchroThread;
 
 namespace Ui {
@@ -162,6 +163,8 @@ private:
     int closing = 0;
     Message infoMessage;
     Message message;
+    /// Maps the cellar buttons to their CaveInfo; a new one for each rebuild of the cellars page.
+    QSignalMapper *cellarMapper = nullptr;
     QHash<quint64, CaveWidget *> cellarTabs;
     QPointer<CommandeHistorique> orderTab;
     QHash<quint64, quint64> cellarmanOfCave;

@@ -14,6 +14,7 @@
 
 #include <QDesktopServices>
 #include <QPointer>
+#include <QSignalMapper>
 
 #include <cstdlib>
 
@@ -49,6 +50,16 @@ void CavesWidget::refresh()
                             static_cast<QLayout *>(ui->gl_evol), static_cast<QLayout *>(ui->gl_provenance)})
         clearLayout(layout);
 
+    // A button of the old page may be the sender that led here.
+    if (cellarMapper)
+        cellarMapper->deleteLater();
+    cellarMapper = new QSignalMapper(this);
+    connect(cellarMapper, &QSignalMapper::mappedString, this, &CavesWidget::openCave_Clicked);
+    const auto mapButton = [this](QPushButton *button, const CaveInfo &info) {
+        connect(button, &QPushButton::clicked, cellarMapper, qOverload<>(&QSignalMapper::map));
+        cellarMapper->setMapping(button, info.toString());
+    };
+
     const QList<CellarOverview::Cellar> cellars = CellarOverview(database).cellars();
     CellarOverview::updateCache(cache, cellars);
     cellarmanOfCave.clear();
@@ -58,11 +69,10 @@ void CavesWidget::refresh()
             cellarmanOfCave.insert(cellar.id, cellar.cellarmanId);
         toConsume += cellar.toConsume;
 
-        const QString shownAll = CaveInfo{cellar.id, cellar.name, AllKeepingStates}.toString();
         QPushButton *button =
             addButton(ui->vl_gerer, cellar.name + " - " + CaveWidget::bottleCountText(cellar.present), this);
         button->setWhatsThis(QString::number(cellar.id) + ';' + cellar.name);
-        connect(button, &QPushButton::clicked, this, [this, shownAll] { openCave_Clicked(shownAll); });
+        mapButton(button, {cellar.id, cellar.name, AllKeepingStates});
 
         const struct
         {
@@ -81,8 +91,7 @@ void CavesWidget::refresh()
             QPushButton *stateButton = addButton(ui->vl_gerer, state.text, this);
             stateButton->setObjectName(state.name);
             stateButton->setFixedHeight(stateButtonHeight);
-            const QString info = CaveInfo{cellar.id, cellar.name, KeepingStateMask(state.state)}.toString();
-            connect(stateButton, &QPushButton::clicked, this, [this, info] { openCave_Clicked(info); });
+            mapButton(stateButton, {cellar.id, cellar.name, KeepingStateMask(state.state)});
         }
         ui->vl_gerer->addSpacing(cellarSpacing);
     }
@@ -148,8 +157,6 @@ void CavesWidget::showReleaseNotes()
     const std::optional<QString> notes = VersionCheck::takeReleaseNotes();
     if (!notes)
         return;
-    message.setWindowModality(Qt::ApplicationModal);
-    message.setWindowFlags(Qt::Tool);
     message.popup(QPixmap(":/img/i.png"), "<b>" + tr("What's new in Tavernol?") + "</b>", *notes, 0);
 }
 

@@ -36,6 +36,12 @@ void CavesWidget::openCellarTab(quint64 caveId, const uint &shownStates)
     auto *tab = new CaveWidget(caveId, shownStates, cellarmanOfCave, this);
     if (!alive)
         return;
+    // The tab shows a wait box while it loads, and a second click may have opened the cellar meanwhile.
+    if (CaveWidget *open = cellarTabs.value(caveId)) {
+        tab->deleteLater();
+        ui->tw_cave->setCurrentWidget(open);
+        return;
+    }
     cellarTabs.insert(caveId, tab);
     ui->tw_cave->setCurrentIndex(ui->tw_cave->addTab(tab, withoutMnemonic(name)));
     tab->setWhatsThis(QString::number(caveId));

@@ -100,10 +100,10 @@ void pc::createMenus()
 
 void pc::detect_tag(const QString &serial, int res)
 {
-    if (res != 0)
-        readerThread.restart();
-    else
+    if (res == 0)
         emit detected(serial);
+    else if (!cavesWidget->isSynchronising()) // the reader stays stopped until the synchronisation ends
+        readerThread.restart();
 }
 
 void pc::updateMenu()

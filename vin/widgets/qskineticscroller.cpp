@@ -33,8 +33,9 @@ void QsKineticScroller::attachScrollArea(QAbstractScrollArea *area)
 bool QsKineticScroller::eventFilter(QObject *, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (!m_area
-        || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove))
+    // The type first: the area sends other events while it is being destroyed, when it is no longer a scroll area.
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+        || !m_area)
         return false;
 
     const auto *mouse = static_cast<QMouseEvent *>(event);
