@@ -541,6 +541,25 @@ private slots:
         QCOMPARE(m_fixture->count("Bouteille", "Bouteille_dSortie IS NULL"), presentOnPortal);
     }
 
+    void aLongOrderShowsEveryLineAsItIsScrolled()
+    {
+        start(40);
+        const QList<quint64> ids = presentBottles(m_fixture->cellarId(), 30);
+        writeDeposit(ids);
+        CommandeHistorique *orders = openOrders();
+        click(cards(orders).value(0));
+        auto *list = child<QListWidget>(orders, "listWidgetSummary");
+        QCOMPARE(list->count(), ids.size());
+        QVERIFY(list->itemWidget(list->item(0)));
+        QSet<quint64> shown;
+        for (int row = 0; row < list->count(); ++row) {
+            list->scrollToItem(list->item(row));
+            TRY_VERIFY(list->itemWidget(list->item(row)));
+            shown.insert(qobject_cast<LigneCommande *>(list->itemWidget(list->item(row)))->bottleId());
+        }
+        QCOMPARE(shown, QSet<quint64>(ids.begin(), ids.end()));
+    }
+
     void aBottleLeavingAWrittenOrderIsSentAgain_data()
     {
         QTest::addColumn<int>("syncState");
