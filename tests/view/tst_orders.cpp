@@ -599,6 +599,12 @@ private slots:
         deposit(ids);
         QSignalSpy released(home(), &CavesWidget::activBottles);
 
+        // A tab opened after the collection shows those bottles disabled.
+        QSignalSpy held(home(), &CavesWidget::disableBottles);
+        openCellar(m_cellarmanCave);
+        QVERIFY(!held.isEmpty());
+        QCOMPARE(held.last()[0].value<QSet<quint64>>(), QSet<quint64>(ids.begin(), ids.end()));
+
         // The never-sent bottle gets a new id from the synchronisation: it leaves the collection first.
         synchronise();
         QCOMPARE(released.size(), 1);
