@@ -16,6 +16,7 @@ namespace {
 
 constexpr int scrollMargin = 8;
 constexpr int messageMs = 2000;
+constexpr int commentHeight = 90;
 
 const QString lineColumns = "Vin_millesime AS vintage, DomaineChateau_name AS denomination, "
                             "Appellation_name AS appellation, Cru_name AS vineyard, Couleur_rvb AS color, "
@@ -65,6 +66,9 @@ RequestRecap::RequestRecap(QWidget *parent) : QWidget(parent), ui(std::make_uniq
     splitter->addWidget(ui->groupBoxHistory);
     splitter->addWidget(ui->widgetRight);
     splitter->setStretchFactor(1, 1);
+    // The bottles take the room; the comment is a few lines.
+    ui->verticalLayout_3->setStretch(0, 1);
+    ui->plainTextEditComment->setMaximumHeight(commentHeight);
     ui->horizontalLayout->addWidget(splitter);
 
     m_message.setWindowModality(Qt::ApplicationModal);
