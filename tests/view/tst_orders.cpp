@@ -619,8 +619,22 @@ private slots:
         QCOMPARE(m_fixture->localCount("BouteilleTransaction"), 1);
         QCOMPARE(m_fixture->localValue("SELECT Bouteille_id FROM BouteilleTransaction").toULongLong(), ids[2]);
 
-        // Nothing collected stays after signing out.
+        // "Clear" gives the bottles back.
         const QList<quint64> more = presentBottles(m_fixture->cellarId(), 2);
+        deposit(more);
+        orders = openOrders();
+        press(child(orders, "pushButtonStore"));
+        QCOMPARE(formLines(orders).size(), 2);
+        released.clear();
+        press(child(orders, "pb_clear"));
+        QCOMPARE(released.size(), 1);
+        QCOMPARE(released[0][0].value<QSet<quint64>>(), QSet<quint64>(more.begin(), more.end()));
+        QVERIFY(formLines(orders).isEmpty() && !child(orders, "pb_valider")->isEnabled());
+        press(child(orders, "pb_retour"));
+        press(child(orders, "pushButtonStore"));
+        QVERIFY(formLines(orders).isEmpty());
+
+        // Nothing collected stays after signing out.
         deposit(more);
         released.clear();
         tabs()->setCurrentIndex(0);
