@@ -436,7 +436,7 @@ void RequestRecap::bottleRemoved(quint64 id)
     emit restoreBottle(id);
     if (m_selected) {
         Transaction order = m_selected->transaction();
-        if (order.pendingBottleCount() == 0)
-            order.remove();
+        if (order.pendingBottleCount() == 0 && !order.remove())
+            throw GenericException(__FILE__, __LINE__, "The emptied order could not be deleted");
     }
 }
