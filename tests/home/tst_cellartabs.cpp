@@ -417,6 +417,8 @@ private slots:
         const quint64 second = m_fixture->fill(SignedInFixture::login, 20);
         QVERIFY(m_fixture->synchronize());
         m_fixture->stop();
+        // The sample cellars share their name; their buttons are told apart by it.
+        LocalData(database()).updateCave(second, {{"Cave_name", "Chai"}});
         giveEveryState(second);
         const quint64 own = tag(presentBottle(first, 0), "5101");
         const quint64 other = tag(presentBottle(second, 0), "5202");
@@ -438,6 +440,7 @@ private slots:
         CaveWidget *secondTab = currentTab();
         QVERIFY(secondTab && secondTab != firstTab);
         QCOMPARE(secondTab->whatsThis(), QString::number(second));
+        QCOMPARE(tabs()->tabText(tabs()->currentIndex()), "Chai");
         TRY_COMPARE(secondTab->selectedBottleIds(), Cave::IdSet{other});
         QVERIFY(showsSheet(secondTab));
         QVERIFY(firstTab->selectedBottleIds().isEmpty());
