@@ -496,6 +496,19 @@ private slots:
         QCOMPARE(shownMessages().count("Unknown tag"), 1);
         QCOMPARE(currentTab(), firstTab);
         QCOMPARE(tabs()->count(), 3);
+
+        // A lookup that fails is reported, and the next tag is read again.
+        runSql(database(), "ALTER TABLE Cave RENAME TO CaveAside");
+        QString failure;
+        onNextMessageBox(&failure);
+        reader.present(5202);
+        TRY_VERIFY(failure.startsWith("Exception thrown: SQL failure"));
+        TRY_VERIFY(readerThread.isDetecting());
+        runSql(database(), "ALTER TABLE CaveAside RENAME TO Cave");
+        reader.present(5203);
+        TRY_COMPARE(currentTab(), secondTab);
+        TRY_COMPARE(secondTab->selectedBottleIds(), Cave::IdSet{later});
+        TRY_VERIFY(readerThread.isDetecting());
     }
 
     void anEditInATabUpdatesTheCounters()
