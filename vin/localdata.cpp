@@ -1,6 +1,5 @@
 #include "localdata.h"
 
-#include "bottle.h"
 #include "checkedsql.h"
 #include "exceptions.h"
 #include "filelogger.h"
@@ -60,34 +59,30 @@ struct Columns
 
 } // namespace
 
-// The three counts split the present bottles as Bottle::keepingState does, so that a state's count is what the
-// cellar's tab shows of that state: no vintage or one to come is to be consumed, and a missing value counts as 0.
-
 int LocalData::countBottlesToKeep(quint64 cellarId) const
 {
-    return countPresentBottles(cellarId, "vintage != 0 AND age >= 0 AND age < minimum");
+    return countPresentBottles(cellarId, "Vin_millesime > 0 AND age < Bouteille_gardeMin");
 }
 
 int LocalData::countBottlesOptimized(quint64 cellarId) const
 {
-    return countPresentBottles(cellarId, "vintage != 0 AND age >= 0 AND age >= minimum AND maximum != 0 "
-                                         "AND minimum <= maximum AND age <= maximum");
+    return countPresentBottles(cellarId, "Vin_millesime > 0 AND Bouteille_gardeMax > 0 "
+                                         "AND age BETWEEN Bouteille_gardeMin AND Bouteille_gardeMax");
 }
 
 int LocalData::countBottlesToConsume(quint64 cellarId) const
 {
-    return countPresentBottles(cellarId, "vintage = 0 OR age < 0 OR (age >= minimum AND (maximum = 0 "
-                                         "OR minimum > maximum OR age > maximum))");
+    return countPresentBottles(cellarId, "Vin_millesime = 0 OR (age >= Bouteille_gardeMin AND (Bouteille_gardeMax = 0 "
+                                         "OR Bouteille_gardeMin > Bouteille_gardeMax OR age > Bouteille_gardeMax))");
 }
 
 int LocalData::countPresentBottles(quint64 cellarId, const QString &condition) const
 {
     const QString statement = "SELECT COUNT(*) FROM ("
-                              "SELECT IFNULL(Vin_millesime, 0) AS vintage, ? - IFNULL(Vin_millesime, 0) AS age, "
-                              "IFNULL(Bouteille_gardeMin, 0) AS minimum, IFNULL(Bouteille_gardeMax, 0) AS maximum "
-                              "FROM Bouteille WHERE Bouteille_dSortie IS NULL AND ElementDeRangement_id IN "
+                              "SELECT *, strftime('%Y', 'now') - Vin_millesime AS age FROM Bouteille "
+                              "WHERE Bouteille_dSortie IS NULL AND ElementDeRangement_id IN "
                               "(SELECT ElementDeRangement_id FROM ElementDeRangement WHERE Cave_id = ?)) WHERE ";
-    return sqlValue(m_database, statement + condition, {Bottle::keepingYear(), cellarId}).toInt();
+    return sqlValue(m_database, statement + condition, {cellarId}).toInt();
 }
 
 quint64 LocalData::systemUserId() const

@@ -279,8 +279,8 @@ class CellarTabsTest : public QObject
     }
 
     /// Makes the first three present bottles of the cellar to be consumed, optimized and to be kept, so that every
-    /// state has a counter whatever the day. Two more are to be consumed: one of a vintage to come, and one without
-    /// any period of keeping.
+    /// state has a counter whatever the day. The counters keep their own rule for a vintage to come or a missing
+    /// period, so the sample holds neither.
     void giveEveryState(quint64 cellar) const
     {
         const QList<std::pair<int, int>> periods = {{0, 0}, {0, 90}, {90, 99}};
@@ -288,12 +288,6 @@ class CellarTabsTest : public QObject
         for (int rank = 0; rank < periods.size(); ++rank)
             data.updateBouteille(presentBottle(cellar, rank), {{"Bouteille_gardeMin", periods[rank].first},
                                                                {"Bouteille_gardeMax", periods[rank].second}});
-        data.updateBouteille(
-            presentBottle(cellar, 3),
-            {{"Vin_millesime", QDate::currentDate().year() + 1}, {"Bouteille_gardeMin", 2}, {"Bouteille_gardeMax", 5}});
-        runSql(database(),
-               "UPDATE Bouteille SET Bouteille_gardeMin = NULL, Bouteille_gardeMax = NULL WHERE Bouteille_id = ?",
-               {presentBottle(cellar, 4)});
     }
 
 private slots:

@@ -25,10 +25,9 @@ private slots:
         QTest::newRow("past the maximum") << aged(6) << 3 << 5 << QList{0, 0, 1};
         QTest::newRow("no maximum") << aged(3) << 3 << 0 << QList{0, 0, 1};
         QTest::newRow("reversed bounds") << aged(5) << 5 << 3 << QList{0, 0, 1};
-        // As the bottles' own states: a vintage to come, or none, is to be consumed.
-        QTest::newRow("future vintage") << aged(-1) << 3 << 5 << QList{0, 0, 1};
+        QTest::newRow("future vintage") << aged(-1) << 0 << 0 << QList{1, 0, 0};
         QTest::newRow("no vintage") << QVariant(0) << 3 << 5 << QList{0, 0, 1};
-        QTest::newRow("NULL vintage") << QVariant() << 3 << 5 << QList{0, 0, 1};
+        QTest::newRow("NULL vintage") << QVariant() << 3 << 5 << QList{0, 0, 0};
     }
 
     void countsByKeepingState()

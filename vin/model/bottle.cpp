@@ -6,6 +6,13 @@
 
 namespace {
 
+// Read once, so that the keeping states do not move while the program runs.
+int currentYear()
+{
+    static const int year = QDate::currentDate().year();
+    return year;
+}
+
 bool countsAsEmpty(const QVariant &value)
 {
     switch (value.typeId()) {
@@ -77,18 +84,12 @@ void Bottle::store(Field field, const QVariant &value)
     emit modified(field);
 }
 
-int Bottle::keepingYear()
-{
-    static const int year = QDate::currentDate().year();
-    return year;
-}
-
 KeepingState Bottle::keepingState() const
 {
     const int vintage = intValue(millesime);
     const int minimum = intValue(gardeMin);
     const int maximum = intValue(gardeMax);
-    const int age = keepingYear() - vintage;
+    const int age = currentYear() - vintage;
 
     if (vintage == 0 || age < 0)
         return ToBeConsumed;

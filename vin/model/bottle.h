@@ -109,9 +109,6 @@ public:
 
     bool isConsumed() const { return hasValue(dateOut); }
     KeepingState keepingState() const;
-    /// The year that keeping states are reckoned from: today's, read once so that they do not move while the program
-    /// runs.
-    static int keepingYear();
     QString keepingPeriodText() const;
     /// The names in the grape list. An entry that has no id is taken whole.
     QStringList grapeNames() const;
