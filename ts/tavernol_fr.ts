@@ -1279,10 +1279,6 @@ To be kept</source>
         <translation>Votre profil n&apos;a pas pu être retiré de cet ordinateur : %1</translation>
     </message>
     <message>
-        <source>Unable to retrieve the dash board: %1</source>
-        <translation>Impossible de récupérer le tableau de bord : %1</translation>
-    </message>
-    <message>
         <source>Missing login</source>
         <translation>Identifiant manquant</translation>
     </message>
@@ -1297,6 +1293,14 @@ To be kept</source>
     <message>
         <source>&lt;b&gt;A new version&lt;/b&gt; is freely available &lt;a href=&quot;%1&quot;&gt;here&lt;/a&gt;&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br&gt;&lt;br&gt;We &lt;b&gt;urge&lt;/b&gt; you to install it.&lt;br&gt;&lt;br&gt;The Tavernol team.</source>
         <translation>&lt;b&gt;Une nouvelle version&lt;/b&gt; est disponible gratuitement &lt;a href=&quot;%1&quot;&gt;ici&lt;/a&gt;&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br&gt;&lt;br&gt;Nous vous &lt;b&gt;invitons vivement&lt;/b&gt; à l&apos;installer.&lt;br&gt;&lt;br&gt;L&apos;équipe Tavernol.</translation>
+    </message>
+    <message>
+        <source>My order</source>
+        <translation>Ma commande</translation>
+    </message>
+    <message>
+        <source>Commande</source>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Trebuchet MS&apos;; font-size:10pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:20pt; font-weight:600; color:#003000;&quot;&gt;Synchronize your cellars!&lt;/span&gt;&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;The synchronization of your cellars with our Internet installations allow:&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;- The automatic backup of your data.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;- The consultation via Internet of all of your cellars, bottles, comments.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;- The retrieving of complete professional data.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; undertake to synchronize your data when your application is loading or closing. You can however do it manually from your &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; managing interface.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;It remains for you to enjoy all of the services &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; &lt;span style=&quot;font-weight:600; color:#003000;&quot;&gt;made you available&lt;/span&gt;!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1348,6 +1352,81 @@ To be kept</source>
     <message>
         <source>Storage</source>
         <translation>Rangement</translation>
+    </message>
+</context>
+<context>
+    <name>CommandeHistorique</name>
+    <message>
+        <source>Summary</source>
+        <translation>Récapitulatif</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Cellarman</source>
+        <translation>Caviste</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>New address</source>
+        <translation>Nouvelle adresse</translation>
+    </message>
+    <message>
+        <source>Additional address</source>
+        <translation>Complément d&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Address already defined</source>
+        <translation>Adresse déjà utilisée</translation>
+    </message>
+    <message>
+        <source>Removed directly from the cellarman</source>
+        <translation>Retrait directement chez le caviste</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Please enter an address</source>
+        <translation>Veuillez saisir une adresse</translation>
+    </message>
+    <message>
+        <source>Please enter a zip</source>
+        <translation>Veuillez saisir un code postal</translation>
+    </message>
+    <message>
+        <source>Please enter a city</source>
+        <translation>Veuillez saisir une ville</translation>
+    </message>
+    <message>
+        <source>Your order could not be saved.</source>
+        <translation>Votre commande n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Your order has been validated</source>
+        <translation>Votre commande a été validée</translation>
     </message>
 </context>
 <context>
@@ -1446,6 +1525,25 @@ To be kept</source>
     <message>
         <source>Validate</source>
         <translation>Valider</translation>
+    </message>
+</context>
+<context>
+    <name>LigneCommande</name>
+    <message>
+        <source>Store into...</source>
+        <translation>Ranger dans...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Enclose</source>
+        <translation>Reçue</translation>
+    </message>
+    <message>
+        <source>Contest</source>
+        <translation>Contestée</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1742,45 @@ de %2</translation>
     </message>
 </context>
 <context>
+    <name>RequestRecap</name>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>New store request</source>
+        <translation>Nouveau dépôt</translation>
+    </message>
+    <message>
+        <source>New withdraw request</source>
+        <translation>Nouveau retrait</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Récapitulatif</translation>
+    </message>
+    <message>
+        <source>Cellarman</source>
+        <translation>Caviste</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Removal on site</source>
+        <translation>Retrait sur place</translation>
+    </message>
+    <message>
+        <source>Your answer could not be saved.</source>
+        <translation>Votre réponse n&apos;a pas pu être enregistrée.</translation>
+    </message>
+</context>
+<context>
     <name>SaleWidget</name>
     <message>
         <source>From %1 to %2</source>
@@ -1777,6 +1914,64 @@ Veuillez en choisir un autre.</translation>
     <message>
         <source>Tag reading failure (%1)</source>
         <translation>Échec de la lecture du tag (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionElement</name>
+    <message>
+        <source>Store into...</source>
+        <translation>Ranger dans...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Enclose</source>
+        <translation>Reçue</translation>
+    </message>
+    <message>
+        <source>Disputed</source>
+        <translation>Contestée</translation>
+    </message>
+    <message>
+        <source>Waiting for your reception</source>
+        <translation>En attente de votre réception</translation>
+    </message>
+    <message>
+        <source>To-process</source>
+        <translation>À traiter</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Traitée</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulée</translation>
+    </message>
+    <message>
+        <source>Waiting for synchronisation</source>
+        <translation>En attente de synchronisation</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Status of the order:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;État de la commande :&lt;/b&gt; %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;Number of bottles:&lt;/b&gt; %n bottle(s)</source>
+        <translation>
+            <numerusform>&lt;b&gt;Nombre de bouteilles :&lt;/b&gt; %n bouteille</numerusform>
+            <numerusform>&lt;b&gt;Nombre de bouteilles :&lt;/b&gt; %n bouteilles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start date of the transaction:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Date de début :&lt;/b&gt; %1</translation>
     </message>
 </context>
 <context>

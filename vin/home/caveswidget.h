@@ -3,11 +3,14 @@
 #include "message.h"
 
 #include <QHash>
+#include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
 
 class CaveWidget;
+class CommandeHistorique;
 class DashboardPanel;
 class QKeyEvent;
 class QSignalMapper;
@@ -35,12 +38,26 @@ public:
     /// Starts a final synchronisation, or finds the one that runs; false when there is no profile to synchronise.
     bool synchroniseBeforeClose();
 
+public slots:
+    // caveswidget_orders.cpp
+    void addBottleToStoreRequest(const QSet<quint64> &bottles);
+    void addBottleToCommandeRetrait(quint64 id);
+    void refreshBoutelementDisable_slot();
+    void restoreBottle(quint64 bottleId);
+    void clearBottleCommandeDepot();
+    void clearBottleCommandeRetrait();
+    void addTransaction(const QString &address, const QString &address2, const QString &zip, const QString &city,
+                        const QString &comment);
+
 signals:
     /// Never emitted: a tag reaches a cellar tab by a direct call.
     void detected(const QString &serial);
     /// The end of a synchronisation, once everything that follows it is done.
     void synchroend();
     void close_me();
+    /// The tiles of these bottles are available again, or held by an order being prepared.
+    void activBottles(const QSet<quint64> &bottles);
+    void disableBottles(const QSet<quint64> &bottles);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -86,6 +103,11 @@ private slots:
     // caveswidget_addcellar.cpp
     void pb_add_valider_slot();
 
+    // caveswidget_orders.cpp
+    void historiqueCommande();
+    void nouvelleCommandeDepot();
+    void nouvelleCommandeRetrait();
+
     // caveswidget.cpp
     void refresh_name(const QString &name);
     void pb_majcave_slot();
@@ -125,6 +147,16 @@ private:
     /// Hands a tag to the tab of the cellar that holds its bottle, unless that is the tab that refused it.
     void routeToCellarOfTag(const QString &serial, const CaveWidget *refusing);
 
+    // caveswidget_orders.cpp
+    /// Lets the tab send its bottles to the collection of their kind, when the user has a cellarman.
+    void connectOrderRequests(CaveWidget *tab, quint64 caveId);
+    /// Bottles never sent get new ids from a synchronisation: they leave the collections before it starts.
+    void dropUnsentOrderBottles();
+    /// At sign-out nothing collected stays for the next user.
+    void forgetOrderBottles();
+    /// True when the page was the orders tab, which is then closed.
+    bool closeOrderTab(QWidget *page);
+
     std::unique_ptr<Ui::CavesWidget> ui;
     bool disconnecting = false;
     SynchroThread *syncThread = nullptr;
@@ -134,7 +166,10 @@ private:
     /// Maps the cellar buttons to their CaveInfo; a new one for each rebuild of the cellars page.
     QSignalMapper *cellarMapper = nullptr;
     QHash<quint64, CaveWidget *> cellarTabs;
+    QPointer<CommandeHistorique> orderTab;
     QHash<quint64, quint64> cellarmanOfCave;
+    QSet<quint64> depositRequests;
+    QSet<quint64> withdrawalRequests;
     DashboardPanel *dashboard = nullptr;
 
     /// endOK() and endNOK() turn the event loop, so the thread's last signal may come in the middle of them.

@@ -115,6 +115,9 @@ void CavesWidget::refresh()
             &CavesWidget::pb_viewnotice_slot);
     connect(addButton(ui->vl_gerer_bot, tr("Online help"), this), &QPushButton::clicked, this,
             &CavesWidget::goToFaq_slot);
+    if (!cellarmanOfCave.isEmpty())
+        connect(addButton(ui->vl_gerer_bot, tr("My order"), this), &QPushButton::clicked, this,
+                &CavesWidget::historiqueCommande);
     connect(addButton(ui->vl_gerer_bot, tr("Disconnect me"), this), &QPushButton::clicked, this,
             &CavesWidget::disconnect_slot);
 

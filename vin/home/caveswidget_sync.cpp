@@ -88,6 +88,7 @@ void CavesWidget::pb_maj_slot()
     connect(syncThread, &SynchroThread::nextEtape, this, &CavesWidget::incValue);
 
     readerThread.stop_reader();
+    dropUnsentOrderBottles();
     syncThread->start();
 }
 
@@ -187,6 +188,7 @@ void CavesWidget::finishSynchronisation()
 void CavesWidget::finishSignOut()
 {
     const QString failure = SignOut::forgetUser(*Application::instance()->remoteData());
+    forgetOrderBottles();
     disconnecting = false;
     setLoginEnabled(true);
     ui->le_login->clear();

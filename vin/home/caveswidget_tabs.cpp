@@ -51,12 +51,13 @@ void CavesWidget::openCellarTab(quint64 caveId, const uint &shownStates)
     connect(tab, &CaveWidget::refresh_cave_name, this, &CavesWidget::refresh_name);
     connect(tab, &CaveWidget::detectedButNotForMe, this, &CavesWidget::detectionRedirected);
     connect(tab, &CaveWidget::synchronize, this, &CavesWidget::pb_majcave_slot);
+    connectOrderRequests(tab, caveId);
 }
 
 void CavesWidget::tabCloseRequested_slot(int tabIdx)
 {
     QWidget *page = ui->tw_cave->widget(tabIdx);
-    if (!page || page == ui->tab_accueil)
+    if (!page || page == ui->tab_accueil || closeOrderTab(page))
         return;
     const quint64 caveId = cellarTabs.key(qobject_cast<CaveWidget *>(page), 0);
     if (caveId == 0)
