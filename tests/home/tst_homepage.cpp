@@ -17,12 +17,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -538,7 +540,7 @@ private slots:
         settle();
         LocalData(Application::instance()->database()).updateCave(m_fixture->cellarId(), {{"Cave_name", "Renamed"}});
         m_window->move(150, 120);
-        m_window->resize(900, 640);
+        m_window->resize(600, 440);
 
         m_window->close();
         QVERIFY(m_window->isVisible());
@@ -551,9 +553,18 @@ private slots:
         openWindow();
         settle();
         QCOMPARE(m_window->pos(), QPoint(150, 120));
-        QCOMPARE(m_window->size(), QSize(900, 640));
+        QCOMPARE(m_window->size(), QSize(600, 440));
         m_window->close();
         QVERIFY(!m_window->isVisible());
+        m_window.reset();
+
+        // Stored for a larger screen, or for one that is gone: the window comes back whole on this one.
+        QSettings("kvx_stock", "general").setValue("pos", QPoint(5000, -300));
+        QSettings("kvx_stock", "general").setValue("size", QSize(3000, 2000));
+        openWindow();
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(available.contains(m_window->frameGeometry().topLeft()));
+        QVERIFY(available.size().expandedTo(m_window->size()) == available.size());
     }
 
     void aRunningSynchronisationHoldsTheCloseEvenOffline()

@@ -1,5 +1,6 @@
 #include "chart.h"
 #include "combopleter.h"
+#include "elidedlabel.h"
 #include "faderwidget.h"
 #include "flowlayout.h"
 #include "imageeditorform.h"
@@ -92,6 +93,25 @@ private slots:
         QCOMPARE(layout->itemAt(2)->geometry().topLeft(), QPoint(0, 20));
         QCOMPARE(layout->heightForWidth(100), 40);
         QCOMPARE(layout->heightForWidth(80), 60);
+    }
+
+    void aNarrowLabelEndsWithAnEllipsis()
+    {
+        QWidget host;
+        auto *layout = new QHBoxLayout(&host);
+        auto *label = new ElidedLabel;
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setText("Saint-Émilion Grand Cru - Domaine de l'Aubépine");
+        layout->addWidget(label, 1);
+        auto *count = new QLabel("10 bottle(s)");
+        layout->addWidget(count);
+        host.resize(label->fontMetrics().horizontalAdvance(label->text()) * 2, 40);
+        host.show();
+        QCOMPARE(label->shownText(), label->text());
+
+        host.resize(count->sizeHint().width() + 80, 40);
+        QTRY_VERIFY(label->shownText().endsWith(QStringLiteral("\u2026")));
+        QVERIFY(label->text().startsWith(label->shownText().chopped(1)));
     }
 
     void completionIgnoresAccentsAndSurvivesItsCompleter()

@@ -258,6 +258,7 @@ public slots:
 private:
     void setupRecap();
     void rebuildCellarMenu(bool anyVisible);
+    void widenMenuForTheVine();
     /// Opens a written page in the browser, or says why it could not be written.
     void openPage(const QString &path, const QString &error);
 

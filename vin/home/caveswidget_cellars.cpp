@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QSignalMapper>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -24,6 +25,8 @@ constexpr int cellarSpacing = 10;
 constexpr int stateButtonHeight = 24;
 constexpr int noticeIconSize = 48;
 constexpr int linkFailureMs = 5000;
+// Room for the links of one cellar, which still leaves the page whole in a window of 800 by 600.
+constexpr int menuMinimumHeight = 300;
 
 QPushButton *addButton(QBoxLayout *layout, const QString &text, QWidget *parent)
 {
@@ -129,6 +132,11 @@ void CavesWidget::refresh()
         if (button->objectName().isEmpty())
             button->setObjectName("mi_link");
     }
+    // The menu gives way to the logo before it needs a scroll bar; its new links count once they are shown.
+    QMetaObject::invokeMethod(
+        ui->sa_menu,
+        [this] { ui->sa_menu->setMinimumHeight(std::min(ui->sa_menu_wid->sizeHint().height(), menuMinimumHeight)); },
+        Qt::QueuedConnection);
     showConsumeNotice(toConsume);
     QMetaObject::invokeMethod(this, "getServerInfo_slot", Qt::QueuedConnection);
     showReleaseNotes();

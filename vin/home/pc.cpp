@@ -9,11 +9,15 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -180,8 +184,20 @@ void pc::readSettings()
 {
     QSettings settings = windowSettings();
     if (!settings.value("showMaximized", false).toBool()) {
-        move(settings.value("pos", QPoint(200, 200)).toPoint());
-        resize(settings.value("size", QSize(800, 600)).toSize());
+        QRect frame(settings.value("pos", QPoint(200, 200)).toPoint(),
+                    settings.value("size", QSize(800, 600)).toSize());
+        // A small screen, or a screen gone since, must not leave the window partly out of reach.
+        const QScreen *screen = QGuiApplication::screenAt(frame.center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect available = screen->availableGeometry();
+            frame.setSize(frame.size().boundedTo(available.size()));
+            frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()));
+            frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
+        }
+        move(frame.topLeft());
+        resize(frame.size());
     } else {
         showMaximized();
     }

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int colourButtonHeight = 27;
+constexpr int pictureRoom = 30;
 
 void appendSlice(QStandardItemModel *model, const QString &label, const QColor &colour, int count)
 {
@@ -58,6 +59,8 @@ QPushButton *RecapPage::addButton(QLayout *layout, const QString &text, const QS
     button->setObjectName(objectName);
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);
+    // The style sheet draws the counter's picture at the right of the contents: keep it clear of the text.
+    button->setMinimumWidth(button->sizeHint().width() + pictureRoom);
     layout->addWidget(button);
     button->show();
     return button;
