@@ -252,9 +252,12 @@ bool RequestRecap::answer(TransactionElement *card, const std::function<void()> 
 
     if (m_selected) {
         Transaction order = m_selected->transaction();
-        if (m_summaryStale) {
-            clearSummary();
-            fillSummaryLines(order);
+        // An answer to the whole order changes every line: the summary is read again at once, not line by line.
+        if (m_summaryStale || m_changedBottles.size() > 1) {
+            QScrollBar *scrolled = ui->listWidgetSummary->verticalScrollBar();
+            const int position = scrolled->value();
+            showSummary(order);
+            scrolled->setValue(position);
         } else {
             for (const quint64 bottleId : std::as_const(m_changedBottles))
                 rebuildLine(order, bottleId);
