@@ -15,7 +15,7 @@ namespace {
 
 constexpr int messageMs = 2000;
 constexpr int defaultLineHeight = 60;
-constexpr int linesPerTurn = 20;
+constexpr int linesPerTurn = 10;
 enum { HistoryPage, FormPage };
 
 /// "address[ address2] - zip city", leaving out what is empty.
