@@ -47,6 +47,12 @@ QString apprecier::comment() const
     return text.isEmpty() ? QString() : text;
 }
 
+void apprecier::reset()
+{
+    m_ui->comboBox->setCurrentIndex(0);
+    m_ui->lab_com->clear();
+}
+
 void apprecier::ok()
 {
     if (rating() == -1) {

@@ -22,6 +22,8 @@ public:
     int rating() const;
     /// A null text when empty.
     QString comment() const;
+    /// Back to no rating and no comment, as for a new note.
+    void reset();
 
 signals:
     void written(apprecier *form);

@@ -6,8 +6,8 @@
 #include "propertyelement.h"
 #include "texthelpers.h"
 #include "ui_bottlesheet.h"
-#include "widgethelpers.h"
 
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -44,9 +44,20 @@ QString siteLink(const QString &site)
 BottleSheet::BottleSheet(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::BottleSheet>())
 {
     m_ui->setupUi(this);
-    setStyleSheet(resourceText(":/sheet/bottlesheet.qss"));
+    // The cards' style is given once here: a style sheet on each card would be parsed and applied card by card.
+    setStyleSheet(resourceText(":/sheet/bottlesheet.qss") + '\n' + resourceText(":/sheet/propertyelement.qss"));
     m_ui->lab_img->setText(QString());
     m_ui->tab_fiche->setCurrentIndex(General);
+
+    m_noteForm = new apprecier(-1, tr("Add an appreciation and a notation here"));
+    m_noteForm->setWindowFlags(Qt::Widget);
+    m_noteForm->setSizeGripEnabled(false);
+    connect(m_noteForm, &apprecier::written, this,
+            [this](apprecier *written) { emit noteWritten(written->rating(), written->comment()); });
+    m_ui->vl_fiche_appreciation->addWidget(m_noteForm);
+
+    // Styled once the sheet has its place in the window, rather than on the click that first shows it.
+    QTimer::singleShot(0, this, [this] { ensurePolished(); });
 }
 
 BottleSheet::~BottleSheet() = default;
@@ -81,19 +92,30 @@ QToolButton *BottleSheet::commentButton() const
     return m_ui->pb_bout_com;
 }
 
+QList<QLayout *> BottleSheet::cardPages() const
+{
+    return {m_ui->vl_fiche, m_ui->vl_fiche_cepage, m_ui->vl_fiche_fournisseur, m_ui->vl_fiche_producteur,
+            m_ui->vl_fiche_divers};
+}
+
 void BottleSheet::clear()
 {
-    for (QLayout *layout :
-         {static_cast<QLayout *>(m_ui->vl_fiche), static_cast<QLayout *>(m_ui->vl_fiche_cepage),
-          static_cast<QLayout *>(m_ui->vl_fiche_appreciation), static_cast<QLayout *>(m_ui->vl_fiche_fournisseur),
-          static_cast<QLayout *>(m_ui->vl_fiche_producteur), static_cast<QLayout *>(m_ui->vl_fiche_divers)}) {
-        clearLayout(layout);
-        layout->invalidate();
+    m_shownCards.clear();
+    hideUnusedCards();
+    removeNoteLines();
+}
+
+void BottleSheet::hideUnusedCards()
+{
+    for (QLayout *page : cardPages()) {
+        for (int index = m_shownCards.value(page); index < page->count(); ++index)
+            page->itemAt(index)->widget()->hide();
     }
 }
 
 void BottleSheet::fill(const Bottle &bottle, const QSqlRecord &row, const SheetContext &context)
 {
+    m_shownCards.clear();
     fillGeneral(bottle, row, context);
 
     const QStringList grapes = bottle.grapeNames();
@@ -104,17 +126,30 @@ void BottleSheet::fill(const Bottle &bottle, const QSqlRecord &row, const SheetC
     fillSupplier(row);
     fillProducer(row);
     fillBar(bottle, context);
+    hideUnusedCards();
 }
 
 void BottleSheet::addCard(QLayout *layout, const QString &title, const QString &picture, const QString &text,
                           ficmodif::Type kind)
 {
-    auto *card = new propertyelement(title, picture.isEmpty() ? QPixmap() : QPixmap(picture), text, nullptr, kind);
+    const QPixmap shown = picture.isEmpty() ? QPixmap() : QPixmap(picture);
+    const int index = m_shownCards.value(layout);
+    m_shownCards.insert(layout, index + 1);
+    if (index < layout->count()) {
+        auto *card = static_cast<propertyelement *>(layout->itemAt(index)->widget());
+        card->setValue(title, shown, text, kind);
+        card->show();
+        return;
+    }
+    // Built inside its page: a card moved there after being built would have its style worked out twice.
+    auto *card = new propertyelement(title, shown, text, layout->parentWidget(), kind);
+    connect(card, &propertyelement::modified, this, [this](ficmodif::Type modified) {
+        if (modified == ficmodif::Storage)
+            emit storeRequested();
+        else
+            emit modifyRequested(modified);
+    });
     layout->addWidget(card);
-    if (kind == ficmodif::Storage)
-        connect(card, &propertyelement::modified, this, &BottleSheet::storeRequested);
-    else if (kind != ficmodif::None)
-        connect(card, &propertyelement::modified, this, &BottleSheet::modifyRequested);
 }
 
 void BottleSheet::fillGeneral(const Bottle &bottle, const QSqlRecord &row, const SheetContext &context)
@@ -225,25 +260,34 @@ void BottleSheet::fillBar(const Bottle &bottle, const SheetContext &context)
     m_ui->pb_bout_depot->setVisible(context.hasCellarmanCellar && !consumed);
 }
 
-void BottleSheet::showNotes(const QList<NoteRow> &notes)
+void BottleSheet::removeNoteLines()
 {
     QLayout *page = m_ui->vl_fiche_appreciation;
-    clearLayout(page);
+    for (int index = page->count() - 1; index >= 0; --index) {
+        if (page->itemAt(index)->widget() == m_noteForm)
+            continue;
+        // A line may be the sender of the signal being handled.
+        const std::unique_ptr<QLayoutItem> item{page->takeAt(index)};
+        item->widget()->hide();
+        item->widget()->deleteLater();
+    }
     page->invalidate();
+}
+
+void BottleSheet::showNotes(const QList<NoteRow> &notes)
+{
+    QBoxLayout *page = m_ui->vl_fiche_appreciation;
+    removeNoteLines();
     for (const NoteRow &note : notes) {
         auto *line = new AppreciationLine(m_ui->tab_fiche);
         line->setRank(note.rank);
         line->setComment(note.moment.toString(Qt::TextDate) + '\n' + note.comment);
         line->setId(note.id);
         connect(line, &AppreciationLine::deleteIt, this, &BottleSheet::noteRemoved);
-        page->addWidget(line);
+        page->insertWidget(page->count() - 1, line);
     }
-    auto *form = new apprecier(-1, tr("Add an appreciation and a notation here"));
-    form->setWindowFlags(Qt::Widget);
-    form->setSizeGripEnabled(false);
-    connect(form, &apprecier::written, this,
-            [this](apprecier *written) { emit noteWritten(written->rating(), written->comment()); });
-    page->addWidget(form);
+    m_noteForm->reset();
+    m_noteForm->show();
 }
 
 void BottleSheet::changeEvent(QEvent *event)

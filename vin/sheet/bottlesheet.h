@@ -8,6 +8,7 @@
 #include <memory>
 
 class Bottle;
+class apprecier;
 class QToolBox;
 class QToolButton;
 
@@ -67,10 +68,18 @@ private:
     void fillSupplier(const QSqlRecord &row);
     void fillProducer(const QSqlRecord &row);
     void fillBar(const Bottle &bottle, const SheetContext &context);
+    /// Shows the next card of the page: the cards are built once, and those that the bottle does not need hidden.
     void addCard(QLayout *layout, const QString &title, const QString &picture, const QString &text,
                  ficmodif::Type kind = ficmodif::None);
+    void hideUnusedCards();
+    void removeNoteLines();
+    QList<QLayout *> cardPages() const;
 
     std::unique_ptr<Ui::BottleSheet> m_ui;
+    /// The cards in use on each page.
+    QHash<QLayout *, int> m_shownCards;
+    /// The form of a new note, last on the page of notes.
+    apprecier *m_noteForm;
 };
 
 /// A producer's or supplier's site as a link, or as plain text when it is no valid address.

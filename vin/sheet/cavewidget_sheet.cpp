@@ -148,10 +148,10 @@ void CaveWidget::createCellarmanCellarActions()
 
 void CaveWidget::fillBottleSheet(const Cave::IdSet &ids)
 {
-    sheet->clear();
     const Bottle *bottle = ids.size() == 1 ? cave().bottle(*ids.begin()) : nullptr;
     const QSqlRecord row = bottle ? bottleSheetRow(Application::instance()->database(), bottle->getId()) : QSqlRecord();
     if (row.isEmpty()) {
+        sheet->clear();
         ui->sw_detail->setCurrentWidget(ui->sw_multisel);
         return;
     }

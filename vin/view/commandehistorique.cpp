@@ -8,11 +8,14 @@
 #include "texthelpers.h"
 #include "transaction.h"
 #include "ui_commandehistorique.h"
-#include "widgethelpers.h"
+
+#include <QScrollBar>
 
 namespace {
 
 constexpr int messageMs = 2000;
+constexpr int defaultLineHeight = 60;
+constexpr int linesPerTurn = 10;
 enum { HistoryPage, FormPage };
 
 /// "address[ address2] - zip city", leaving out what is empty.
@@ -55,6 +58,25 @@ CommandeHistorique::CommandeHistorique(QWidget *parent)
     m_showBottles.setSingleShot(true);
     m_showBottles.setInterval(0);
     connect(&m_showBottles, &QTimer::timeout, this, &CommandeHistorique::showBottles);
+
+    m_lineHint = QSize(0, defaultLineHeight);
+    m_realise.setSingleShot(true);
+    m_realise.setInterval(0);
+    connect(&m_realise, &QTimer::timeout, this, &CommandeHistorique::realiseLines);
+    m_realiseMore.setSingleShot(true);
+    m_realiseMore.setInterval(0);
+    connect(&m_realiseMore, &QTimer::timeout, this, &CommandeHistorique::realiseMoreLines);
+    QScrollBar *scrolled = ui->listWidgetForm->verticalScrollBar();
+    connect(scrolled, &QScrollBar::valueChanged, &m_realise, qOverload<>(&QTimer::start));
+    connect(scrolled, &QScrollBar::rangeChanged, &m_realise, qOverload<>(&QTimer::start));
+    ui->listWidgetForm->viewport()->installEventFilter(this);
+}
+
+bool CommandeHistorique::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->listWidgetForm->viewport() && event->type() == QEvent::Resize)
+        m_realise.start();
+    return QWidget::eventFilter(watched, event);
 }
 
 CommandeHistorique::~CommandeHistorique() = default;
@@ -68,6 +90,8 @@ void CommandeHistorique::newOrder(const QSet<quint64> &bottles, int kind)
 {
     clearAddress();
     m_bottles = bottles;
+    // Shown first, so that the lines in view are known.
+    ui->sw_order->setCurrentIndex(FormPage);
     showBottles();
     fillCellarmen();
     m_orderType = kind;
@@ -78,7 +102,6 @@ void CommandeHistorique::newOrder(const QSet<quint64> &bottles, int kind)
         ui->gr_Address->hide();
     }
     ui->pb_valider->setEnabled(!bottles.isEmpty());
-    ui->sw_order->setCurrentIndex(FormPage);
 }
 
 void CommandeHistorique::fillCellarmen()
@@ -131,38 +154,51 @@ void CommandeHistorique::showBottles()
     QStringList ids;
     for (const quint64 id : std::as_const(m_bottles))
         ids << QString::number(id);
-    QSqlQuery rows = runSql(
-        requestRecap->database.database(),
-        "SELECT Bouteille.Bouteille_id AS id, Vin_millesime AS vintage, DomaineChateau_name AS denomination, "
-        "Appellation_name AS appellation, Cru_name AS vineyard, Couleur_rvb AS color, Contenance_name AS capacity "
-        "FROM Bouteille WHERE Bouteille_id IN ("
-            + ids.join(", ") + ") ORDER BY Appellation_name, DomaineChateau_name, Vin_millesime, Bouteille_id");
-    Transaction unsaved;
-    while (rows.next()) {
-        Bottle bottle;
-        bottle.setValue(Bottle::id, rows.value("id").toULongLong());
-        bottle.setValue(Bottle::millesime, int(rows.value("vintage").toUInt()));
-        bottle.setValue(Bottle::domaineName, rows.value("denomination").toString());
-        bottle.setValue(Bottle::appellationName, rows.value("appellation").toString());
-        bottle.setValue(Bottle::cruName, rows.value("vineyard").toString());
-        bottle.setValue(Bottle::robeRVB, rows.value("color").toString());
-        bottle.setValue(Bottle::contenanceName, rows.value("capacity").toString());
+    QSqlQuery rows =
+        runSql(requestRecap->database.database(),
+               "SELECT Bouteille_id AS id, " + lineColumns() + " FROM Bouteille WHERE Bouteille_id IN ("
+                   + ids.join(", ") + ") ORDER BY Appellation_name, DomaineChateau_name, Vin_millesime, Bouteille_id");
+    while (rows.next())
+        ui->listWidgetForm->addItem(newLineItem(rows.value("id").toULongLong(), rows, m_lineHint));
+    realiseLines();
+    m_nextLine = 0;
+    m_realiseMore.start();
+}
+
+LineBuilder CommandeHistorique::lineBuilder()
+{
+    return [this](Bottle &bottle) {
+        Transaction unsaved;
         auto *line = new LigneCommande(unsaved, bottle);
         connect(line, &LigneCommande::cancel, this, &CommandeHistorique::removeBottle);
-        ui->vl_recap_form->addWidget(line);
-    }
+        return line;
+    };
+}
+
+void CommandeHistorique::realiseLines()
+{
+    ::realiseLines(*ui->listWidgetForm, m_lineHint, lineBuilder());
+}
+
+void CommandeHistorique::realiseMoreLines()
+{
+    realiseRows(*ui->listWidgetForm, m_lineHint, m_nextLine, linesPerTurn, lineBuilder());
+    m_nextLine += linesPerTurn;
+    if (m_nextLine < ui->listWidgetForm->count())
+        m_realiseMore.start();
 }
 
 void CommandeHistorique::clearBottleLines()
 {
-    // A line may be the sender of the signal being handled: clearLayout() deletes later.
-    for (int index = 0; index < ui->vl_recap_form->count(); ++index) {
-        if (QWidget *line = ui->vl_recap_form->itemAt(index)->widget()) {
+    // A line may be the sender of the signal being handled: the list deletes its lines later.
+    m_realise.stop();
+    m_realiseMore.stop();
+    QListWidget *list = ui->listWidgetForm;
+    for (int row = 0; row < list->count(); ++row) {
+        if (QWidget *line = list->itemWidget(list->item(row)))
             line->disconnect(this);
-            line->hide();
-        }
     }
-    clearLayout(ui->vl_recap_form);
+    list->clear();
 }
 
 void CommandeHistorique::clearAddress()

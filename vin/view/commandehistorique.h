@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lignecommande.h"
 #include "message.h"
 
 #include <QSet>
@@ -56,8 +57,14 @@ private slots:
     void formValideCommande();
     void formClearOrder_slot();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void showBottles();
+    void realiseLines();
+    void realiseMoreLines();
+    LineBuilder lineBuilder();
     void clearBottleLines();
     void clearAddress();
     void fillCellarmen();
@@ -71,6 +78,11 @@ private:
     Message m_message;
     QSet<quint64> m_bottles;
     QTimer m_showBottles;
+    QTimer m_realise;
+    /// Builds the lines out of view, a few at each turn of the event loop, so that the form answers at once.
+    QTimer m_realiseMore;
+    int m_nextLine = 0;
+    QSize m_lineHint;
     bool m_written = false;
     QString m_failure;
 };

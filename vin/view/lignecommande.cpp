@@ -5,10 +5,74 @@
 #include "transaction.h"
 #include "ui_lignecommande.h"
 
+#include <QListWidget>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
+
 constexpr int glassSide = 24;
+constexpr int bottleRole = Qt::UserRole;
+constexpr int valuesRole = Qt::UserRole + 1;
+
+/// Fills the bottle with the values of a row, in the order of lineColumns().
+void fillBottle(Bottle &bottle, quint64 id, const QVariantList &values)
+{
+    bottle.setValue(Bottle::id, id);
+    bottle.setValue(Bottle::millesime, int(values.value(0).toUInt()));
+    bottle.setValue(Bottle::domaineName, values.value(1).toString());
+    bottle.setValue(Bottle::appellationName, values.value(2).toString());
+    bottle.setValue(Bottle::cruName, values.value(3).toString());
+    bottle.setValue(Bottle::robeRVB, values.value(4).toString());
+    bottle.setValue(Bottle::contenanceName, values.value(5).toString());
+}
+
+} // namespace
+
+QString lineColumns()
+{
+    return "Vin_millesime AS vintage, DomaineChateau_name AS denomination, Appellation_name AS appellation, "
+           "Cru_name AS vineyard, Couleur_rvb AS color, Contenance_name AS capacity";
+}
+
+QListWidgetItem *newLineItem(quint64 bottleId, const QSqlQuery &row, const QSize &hint)
+{
+    auto *item = new QListWidgetItem;
+    item->setData(bottleRole, bottleId);
+    item->setData(valuesRole, QVariantList{row.value("vintage"), row.value("denomination"), row.value("appellation"),
+                                           row.value("vineyard"), row.value("color"), row.value("capacity")});
+    item->setSizeHint(hint);
+    return item;
+}
+
+quint64 lineBottleId(const QListWidgetItem &item)
+{
+    return item.data(bottleRole).toULongLong();
+}
+
+void realiseLines(QListWidget &list, QSize &hint, const LineBuilder &build)
+{
+    const QModelIndex top = list.indexAt(QPoint(1, 1));
+    const int inView = list.viewport()->height() / std::max(1, hint.height()) + 2;
+    realiseRows(list, hint, top.isValid() ? top.row() : 0, inView, build);
+}
+
+void realiseRows(QListWidget &list, QSize &hint, int first, int count, const LineBuilder &build)
+{
+    for (int row = first; row < std::min(list.count(), first + count); ++row) {
+        QListWidgetItem *item = list.item(row);
+        if (list.itemWidget(item))
+            continue;
+        Bottle bottle;
+        fillBottle(bottle, lineBottleId(*item), item->data(valuesRole).toList());
+        LigneCommande *line = build(bottle);
+        if (hint.height() < line->sizeHint().height()) {
+            hint = line->sizeHint();
+            for (int other = 0; other < list.count(); ++other)
+                list.item(other)->setSizeHint(hint);
+        }
+        list.setItemWidget(item, line);
+    }
 }
 
 LigneCommande::LigneCommande(Transaction &transaction, Bottle &bottle, QWidget *parent)

@@ -2,9 +2,13 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class Bottle;
+class QListWidget;
+class QListWidgetItem;
+class QSqlQuery;
 class Transaction;
 
 namespace Ui {
@@ -45,3 +49,18 @@ private:
     quint64 m_transactionId = 0;
     quint64 m_bottleId = 0;
 };
+
+// A long order is listed in a QListWidget whose rows hold what their line shows; only the lines of the rows in view
+// are built, for a line is a dozen widgets and an order may hold a thousand bottles.
+
+/// The columns of Bouteille that a line shows, as a SELECT list whose names newLineItem() reads.
+QString lineColumns();
+/// A row for that bottle, from the current row of a query of lineColumns().
+QListWidgetItem *newLineItem(quint64 bottleId, const QSqlQuery &row, const QSize &hint);
+quint64 lineBottleId(const QListWidgetItem &item);
+using LineBuilder = std::function<LigneCommande *(Bottle &bottle)>;
+/// Gives the rows in view that have no line one built by `build` from their bottle, and every row the height of the
+/// tallest line.
+void realiseLines(QListWidget &list, QSize &hint, const LineBuilder &build);
+/// The same for `count` rows from `first`.
+void realiseRows(QListWidget &list, QSize &hint, int first, int count, const LineBuilder &build);

@@ -18,11 +18,16 @@ const QString copiedColumns =
     "Appellation_id, LieuDit_id, Couleur_id, Couleur_rvb, Cru_id, Producteur_id, Vin_millesime, Bouteille_EAN13, "
     "Bouteille_prix, Bouteille_gardeMin, Bouteille_gardeMax";
 
-QList<quint64> bottlesOf(const Transaction &order)
+/// The bottles of the order that have no answer yet, read at once rather than bottle by bottle.
+QList<quint64> unansweredBottles(const QSqlDatabase &database, const Transaction &order)
 {
+    QSqlQuery rows = runSql(database,
+                            "SELECT Bouteille_id FROM BouteilleTransaction WHERE Transaction_id = ? "
+                            "AND COALESCE(BouteilleTransaction_sourceStatus, ?) = ? ORDER BY BouteilleTransaction_id",
+                            {order.id(), uint(Transaction::NoAnswer), uint(Transaction::NoAnswer)});
     QList<quint64> ids;
-    if (!order.forEachBottle([&ids](Bottle &bottle) { ids << bottle.getId(); }))
-        throw GenericException(__FILE__, __LINE__, "The bottles of the order cannot be read");
+    while (rows.next())
+        ids << rows.value(0).toULongLong();
     return ids;
 }
 
@@ -36,19 +41,22 @@ void require(bool written, const char *what, CallSite site = CallSite::here())
 
 quint64 OrderReception::copyBottleToCellar(quint64 cellarId, quint64 bottleId)
 {
-    const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
-    const QString statement =
-        QString("INSERT INTO Bouteille (ElementDeRangement_id, Bouteille_dEntree, Bouteille_ddm, Bouteille_dSortie, "
+    if (!m_copy) {
+        m_copy = prepareSql(
+            m_database,
+            QString(
+                "INSERT INTO Bouteille (ElementDeRangement_id, Bouteille_dEntree, Bouteille_ddm, Bouteille_dSortie, "
                 "syncState, %1) "
                 "SELECT (SELECT MIN(ElementDeRangement_id) FROM ElementDeRangement "
                 "        WHERE Cave_id = ? AND ElementDeRangement_ref IS NULL), ?, ?, NULL, ?, %1 "
                 "FROM Bouteille WHERE Bouteille_id = ? AND EXISTS (SELECT 1 FROM ElementDeRangement "
                 "        WHERE Cave_id = ? AND ElementDeRangement_ref IS NULL)")
-            .arg(copiedColumns);
-    const QSqlQuery query =
-        runSql(m_database, statement, {cellarId, now, now, int(SyncState::Created), bottleId, cellarId});
-    require(query.numRowsAffected() == 1, "The bottle could not be stored in that cellar");
-    return query.lastInsertId().toULongLong();
+                .arg(copiedColumns));
+    }
+    const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+    execSql(*m_copy, {cellarId, now, now, int(SyncState::Created), bottleId, cellarId});
+    require(m_copy->numRowsAffected() == 1, "The bottle could not be stored in that cellar");
+    return m_copy->lastInsertId().toULongLong();
 }
 
 void OrderReception::acceptBottle(Transaction &order, quint64 bottleId, quint64 cellarId)
@@ -61,11 +69,9 @@ void OrderReception::accept(Transaction &order, quint64 cellarId)
 {
     SqlTransaction transaction(m_database);
     require(order.setSourceStatus(Transaction::Accepted), "The answer could not be written");
-    for (const quint64 bottleId : bottlesOf(order)) {
-        // A bottle stored from its own line, or contested, keeps its answer.
-        if (order.bottleSourceStatus(bottleId) == Transaction::NoAnswer)
-            acceptBottle(order, bottleId, cellarId);
-    }
+    // A bottle stored from its own line, or contested, keeps its answer.
+    for (const quint64 bottleId : unansweredBottles(m_database, order))
+        acceptBottle(order, bottleId, cellarId);
     transaction.commit();
 }
 
@@ -73,10 +79,8 @@ void OrderReception::refuse(Transaction &order)
 {
     SqlTransaction transaction(m_database);
     require(order.setSourceStatus(Transaction::Refused), "The answer could not be written");
-    for (const quint64 bottleId : bottlesOf(order)) {
-        if (order.bottleSourceStatus(bottleId) == Transaction::NoAnswer)
-            require(order.setBottleSourceStatus(bottleId, Transaction::Refused), "The answer could not be written");
-    }
+    for (const quint64 bottleId : unansweredBottles(m_database, order))
+        require(order.setBottleSourceStatus(bottleId, Transaction::Refused), "The answer could not be written");
     transaction.commit();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <optional>
 
 class Transaction;
 
@@ -27,4 +30,6 @@ private:
     void acceptBottle(Transaction &order, quint64 bottleId, quint64 cellarId);
 
     QSqlDatabase m_database;
+    /// The statement of copyBottleToCellar(), prepared at its first use.
+    std::optional<QSqlQuery> m_copy;
 };

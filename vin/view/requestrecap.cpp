@@ -18,31 +18,7 @@ constexpr int scrollMargin = 8;
 constexpr int messageMs = 2000;
 constexpr int commentHeight = 90;
 
-const QString lineColumns = "Vin_millesime AS vintage, DomaineChateau_name AS denomination, "
-                            "Appellation_name AS appellation, Cru_name AS vineyard, Couleur_rvb AS color, "
-                            "Contenance_name AS capacity";
-
-constexpr int bottleRole = Qt::UserRole;
-constexpr int valuesRole = Qt::UserRole + 1;
 constexpr int defaultLineHeight = 60;
-
-/// What a line shows of its bottle, in the order of fillBottle().
-QVariantList lineValues(const QSqlQuery &row)
-{
-    return {row.value("vintage"),  row.value("denomination"), row.value("appellation"),
-            row.value("vineyard"), row.value("color"),        row.value("capacity")};
-}
-
-void fillBottle(Bottle &bottle, quint64 id, const QVariantList &values)
-{
-    bottle.setValue(Bottle::id, id);
-    bottle.setValue(Bottle::millesime, int(values.value(0).toUInt()));
-    bottle.setValue(Bottle::domaineName, values.value(1).toString());
-    bottle.setValue(Bottle::appellationName, values.value(2).toString());
-    bottle.setValue(Bottle::cruName, values.value(3).toString());
-    bottle.setValue(Bottle::robeRVB, values.value(4).toString());
-    bottle.setValue(Bottle::contenanceName, values.value(5).toString());
-}
 
 /// Gone at the next turn of the event loop: it may be the sender of the signal being handled.
 void dispose(QObject *object, QObject *receiver)
@@ -205,25 +181,20 @@ void RequestRecap::fillSummaryLines(Transaction &order)
 {
     m_summaryOrder = std::make_unique<Transaction>(order);
     QSqlQuery rows = runSql(database.database(),
-                            "SELECT Bouteille.Bouteille_id AS id, " + lineColumns
+                            "SELECT Bouteille.Bouteille_id AS id, " + lineColumns()
                                 + " FROM BouteilleTransaction INNER JOIN Bouteille"
                                   " ON BouteilleTransaction.Bouteille_id = Bouteille.Bouteille_id"
                                   " WHERE Transaction_id = ? ORDER BY BouteilleTransaction_id",
                             {order.id()});
-    while (rows.next()) {
-        auto *item = new QListWidgetItem;
-        item->setData(bottleRole, rows.value("id"));
-        item->setData(valuesRole, lineValues(rows));
-        item->setSizeHint(m_lineHint);
-        ui->listWidgetSummary->addItem(item);
-    }
+    while (rows.next())
+        ui->listWidgetSummary->addItem(newLineItem(rows.value("id").toULongLong(), rows, m_lineHint));
     realiseLines();
 }
 
 int RequestRecap::rowOf(quint64 bottleId, int before) const
 {
     for (int row = before - 1; row >= 0; --row) {
-        if (ui->listWidgetSummary->item(row)->data(bottleRole).toULongLong() == bottleId)
+        if (lineBottleId(*ui->listWidgetSummary->item(row)) == bottleId)
             return row;
     }
     return -1;
@@ -231,29 +202,14 @@ int RequestRecap::rowOf(quint64 bottleId, int before) const
 
 void RequestRecap::realiseLines()
 {
-    // Only the lines in view are built: a line is a dozen widgets, and an order may hold a thousand bottles.
-    QListWidget *list = ui->listWidgetSummary;
-    if (!m_summaryOrder || list->count() == 0)
+    if (!m_summaryOrder)
         return;
-    const QModelIndex top = list->indexAt(QPoint(1, 1));
-    const int first = top.isValid() ? top.row() : 0;
-    const int inView = list->viewport()->height() / std::max(1, m_lineHint.height()) + 2;
-    for (int row = first; row < std::min(list->count(), first + inView); ++row) {
-        QListWidgetItem *item = list->item(row);
-        if (list->itemWidget(item))
-            continue;
-        Bottle bottle;
-        fillBottle(bottle, item->data(bottleRole).toULongLong(), item->data(valuesRole).toList());
+    ::realiseLines(*ui->listWidgetSummary, m_lineHint, [this](Bottle &bottle) {
         auto *line = new LigneCommande(*m_summaryOrder, bottle);
         connect(line, &LigneCommande::store, this, &RequestRecap::storeBottle);
         connect(line, &LigneCommande::cancel, this, &RequestRecap::cancelBottle);
-        if (m_lineHint.height() < line->sizeHint().height()) {
-            m_lineHint = line->sizeHint();
-            for (int other = 0; other < list->count(); ++other)
-                list->item(other)->setSizeHint(m_lineHint);
-        }
-        list->setItemWidget(item, line);
-    }
+        return line;
+    });
 }
 
 void RequestRecap::rebuildLine(Transaction &order, quint64 bottleId)
@@ -261,15 +217,10 @@ void RequestRecap::rebuildLine(Transaction &order, quint64 bottleId)
     for (int row = rowOf(bottleId, ui->listWidgetSummary->count()); row >= 0; row = rowOf(bottleId, row)) {
         disposeLine(row);
         QSqlQuery query(database.database());
-        query.prepare("SELECT " + lineColumns + " FROM Bouteille WHERE Bouteille_id = ?");
+        query.prepare("SELECT " + lineColumns() + " FROM Bouteille WHERE Bouteille_id = ?");
         query.addBindValue(bottleId);
-        if (query.exec() && query.next()) {
-            auto *item = new QListWidgetItem;
-            item->setData(bottleRole, bottleId);
-            item->setData(valuesRole, lineValues(query));
-            item->setSizeHint(m_lineHint);
-            ui->listWidgetSummary->insertItem(row, item);
-        }
+        if (query.exec() && query.next())
+            ui->listWidgetSummary->insertItem(row, newLineItem(bottleId, query, m_lineHint));
     }
     m_summaryOrder = std::make_unique<Transaction>(order);
     realiseLines();
@@ -301,9 +252,12 @@ bool RequestRecap::answer(TransactionElement *card, const std::function<void()> 
 
     if (m_selected) {
         Transaction order = m_selected->transaction();
-        if (m_summaryStale) {
-            clearSummary();
-            fillSummaryLines(order);
+        // An answer to the whole order changes every line: the summary is read again at once, not line by line.
+        if (m_summaryStale || m_changedBottles.size() > 1) {
+            QScrollBar *scrolled = ui->listWidgetSummary->verticalScrollBar();
+            const int position = scrolled->value();
+            showSummary(order);
+            scrolled->setValue(position);
         } else {
             for (const quint64 bottleId : std::as_const(m_changedBottles))
                 rebuildLine(order, bottleId);
