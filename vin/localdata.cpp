@@ -95,6 +95,13 @@ QString LocalData::systemUserLogin() const
     return systemUserValue("SystemUser_login").toString();
 }
 
+std::optional<QString> LocalData::schemaVersion() const
+{
+    const QVariant version =
+        sqlValue(m_database, "SELECT Version_desc FROM Version ORDER BY Version_desc DESC LIMIT 1");
+    return version.isValid() ? std::optional(version.toString()) : std::nullopt;
+}
+
 QVariant LocalData::systemUserValue(const QString &column) const
 {
     QSqlQuery query(m_database);

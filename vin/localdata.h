@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QVariantHash>
 
+#include <optional>
+
 /// Reads and writes the local tables, keeping each row's syncState and modification stamp.
 ///
 /// Values go by column name. A null text is stored as an empty one, a null integer as 0 and a null date-time as NULL;
@@ -24,6 +26,9 @@ public:
     quint64 systemUserId() const;
     QString systemUserLogin() const;
     QVariantHash providerInfo(quint64 supplierId) const;
+
+    /// The newest version of the tables that is recorded, if any.
+    std::optional<QString> schemaVersion() const;
 
     void insertRecord(const QString &table, const QVariantHash &values);
     quint64 insertRecordReturningId(const QString &table, const QVariantHash &values);

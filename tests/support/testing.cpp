@@ -127,7 +127,7 @@ void click(QWidget *widget, Qt::KeyboardModifiers modifiers)
 
 void onNextDialog(std::function<void(QDialog *)> handler)
 {
-    dialogHandlers().enqueue(std::move(handler));
+    dialogHandlers().append(std::move(handler)); // enqueue() would copy it
 }
 
 int pendingDialogs()

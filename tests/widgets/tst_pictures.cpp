@@ -37,7 +37,7 @@ private slots:
             const QImage picture = QImage(name).convertToFormat(QImage::Format_ARGB32);
             const QByteArray pixels(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes());
             const auto *first = reinterpret_cast<const QRgb *>(picture.constBits());
-            QVERIFY2(std::any_of(first, first + picture.width() * picture.height(),
+            QVERIFY2(std::any_of(first, first + qsizetype(picture.width()) * picture.height(),
                                  [&](QRgb pixel) { return pixel != *first; }),
                      qPrintable(name + " is blank"));
             const QString same = drawings.value(pixels);

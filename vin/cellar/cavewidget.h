@@ -185,7 +185,6 @@ private:
     void updateStorageElement(quint64 id, const QString &name);
     void deleteStorageElement(quint64 id);
     void reloadStorageTrees(StorageWidget *tree, quint64 currentId);
-    void updateCellar(const QVariantHash &values);
 
     // cavewidget_entry.cpp: adding bottles and linking tags
     /// Fills the add page and the association page, and sets `storageWid`.

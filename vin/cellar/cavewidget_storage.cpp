@@ -1,8 +1,6 @@
 #include "application.h"
 #include "cavewidget.h"
-#include "checkedsql.h"
 #include "ficmodif.h"
-#include "localdata.h"
 #include "remotedata.h"
 #include "storagewidget.h"
 #include "texthelpers.h"
@@ -79,7 +77,7 @@ void CaveWidget::editStorageChild(quint64 id, const QString &name, StorageWidget
 
 void CaveWidget::updateStorageElement(quint64 id, const QString &name)
 {
-    LocalData(Application::instance()->database()).updateElementDeRangement(id, {{"ElementDeRangement_desc", name}});
+    storage().renameStorageElement(id, name);
     for (Bottle *bottle : cave().bottles()) {
         if (bottle->getStorageId() == id)
             bottle->setStorageDescription(name);
@@ -126,21 +124,16 @@ void CaveWidget::pb_renamecave_slot()
     ficmodif dialog(tr("Enter the name of the cellar"), ficmodif::NomCave, {cave().name()});
     if (dialog.execOver(*this)) {
         const QString name = dialog.result.first().toString();
-        updateCellar({{"Cave_name", name}});
+        {
+            const WaitBox wait(message, tr("Updating data"));
+            storage().renameCellar(caveId, name);
+        }
         cave().setName(name);
         storageWid->load(caveId, 0);
         emit refresh_caves_info();
         emit refresh_cave_name(name);
     }
     setSelection(selection);
-}
-
-void CaveWidget::updateCellar(const QVariantHash &values)
-{
-    const WaitBox wait(message, tr("Updating data"));
-    SqlTransaction transaction(Application::instance()->database());
-    LocalData(Application::instance()->database()).updateCave(caveId, values);
-    transaction.commit();
 }
 
 void CaveWidget::pb_deletecave_slot()

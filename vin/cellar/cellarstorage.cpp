@@ -115,6 +115,18 @@ quint64 CellarStorage::insertStorageChild(quint64 parentId, const QString &name,
     return id;
 }
 
+void CellarStorage::renameStorageElement(quint64 storageId, const QString &name)
+{
+    LocalData(m_database).updateElementDeRangement(storageId, {{"ElementDeRangement_desc", name}});
+}
+
+void CellarStorage::renameCellar(quint64 caveId, const QString &name)
+{
+    SqlTransaction transaction(m_database);
+    LocalData(m_database).updateCave(caveId, {{"Cave_name", name}});
+    transaction.commit();
+}
+
 void CellarStorage::insertStorageCells(quint64 storageId, GridPosition oldSize, GridPosition newSize)
 {
     LocalData data(m_database);

@@ -44,6 +44,9 @@ public:
     bool isDeletable(quint64 storageId) const;
 
     quint64 insertStorageChild(quint64 parentId, const QString &name, GridPosition gridSize = {});
+    void renameStorageElement(quint64 storageId, const QString &name);
+    /// The cellar's root storage element takes the name too.
+    void renameCellar(quint64 caveId, const QString &name);
     void setCaseBottle(quint64 bottleId, quint64 storageId, GridPosition cell);
     /// Adds and removes cells; the bottles of removed cells stay in the element.
     [[nodiscard]] PortalFailure resizeGrid(quint64 storageId, GridPosition oldSize, GridPosition newSize);

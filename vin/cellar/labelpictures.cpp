@@ -5,7 +5,6 @@
 #include "paths.h"
 #include "remotedata.h"
 
-#include <QEventLoop>
 #include <QSaveFile>
 
 namespace {
@@ -81,21 +80,6 @@ void LabelPictures::request(LabelKey key, QObject *asker)
         return;
     m_queue.append({key, asker});
     startDownloads();
-}
-
-void LabelPictures::fetchAndWait(const QList<LabelKey> &keys)
-{
-    QList<LabelKey> missing = keys;
-    missing.removeIf([](LabelKey key) { return QFile::exists(pathOf(key)); });
-    if (missing.isEmpty() || !Application::instance()->remoteData()->isAlive())
-        return;
-
-    QEventLoop loop;
-    connect(this, &LabelPictures::idle, &loop, &QEventLoop::quit);
-    for (const LabelKey &key : std::as_const(missing))
-        request(key, &loop);
-    if (!m_downloads.empty())
-        loop.exec();
 }
 
 PortalFailure LabelPictures::upload(LabelKey key, const QByteArray &jpeg)

@@ -42,8 +42,6 @@ public:
 
     /// Queues a download, which is dropped if the asker is gone before its turn.
     void request(LabelKey key, QObject *asker);
-    /// Fetches those that are not on disk and turns the event loop until they are all settled.
-    void fetchAndWait(const QList<LabelKey> &keys);
     /// A picture that the portal did not give is not asked for again until this call.
     void forgetFailures() { m_failed.clear(); }
 

@@ -2,6 +2,7 @@
 
 #include "texthelpers.h"
 #include "ui_winewidget.h"
+#include "widgethelpers.h"
 
 #include <QCache>
 #include <QMouseEvent>
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int cachedPictures = 128;
 constexpr int downloadTimeoutMs = 60000;
 constexpr int pictureMargin = 12;
 constexpr QSize glassSize(16, 16);
@@ -22,13 +22,6 @@ constexpr char inactiveStyle[] =
 constexpr char activeStyle[] =
     "#wine{border:2px solid #084;border-radius:7px;background-color:rgba(255,255,255,192);margin:0;padding:0;}"
     "#wine:hover{border-width:3px;}";
-
-/// Holds images, because it outlives the application, which pixmaps must not.
-QCache<QUrl, QImage> &pictureCache()
-{
-    static QCache<QUrl, QImage> cache(cachedPictures);
-    return cache;
-}
 
 } // namespace
 
@@ -112,7 +105,7 @@ void WineWidget::paintEvent(QPaintEvent *)
 
 void WineWidget::setPixmapDelayed()
 {
-    const QImage *cached = pictureCache().object(m_address);
+    const QImage *cached = downloadedPictures().object(m_address);
     m_picture = cached ? QPixmap::fromImage(*cached) : QPixmap();
     setLoading(!cached && m_address.isValid());
     update();
@@ -147,7 +140,7 @@ void WineWidget::pixmapReceived(QNetworkReply *reply)
         qWarning("Failed to dowload %s: %s", qPrintable(asked.toString()), qPrintable(reply->errorString()));
         return;
     }
-    pictureCache().insert(asked, new QImage(QImage::fromData(reply->readAll())));
+    downloadedPictures().insert(asked, new QImage(QImage::fromData(reply->readAll())));
     if (current)
         setPixmapDelayed();
 }

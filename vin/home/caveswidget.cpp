@@ -2,7 +2,7 @@
 
 #include "cavewidget.h"
 #include "dashboardpanel.h"
-#include "flux.h"
+#include "loginflow.h"
 #include "synchrothread.h"
 #include "texthelpers.h"
 #include "ui_caveswidget.h"
@@ -116,11 +116,8 @@ void CavesWidget::setLoginEnabled(bool enabled)
 
 void CavesWidget::dressLinks()
 {
-    const QString link = "<html><body><p align=\"center\" style=\"margin:0px;\"><a href=\"%1\" style=\"color:#0000ff; "
-                         "font-size:8pt; text-decoration:underline;\">%2</a></p></body></html>";
-    const QString address = Flux::publicPageUrl("/fr/identification/").toString().toHtmlEscaped();
-    ui->label_2->setText(link.arg(address, tr("Forgiven password?")));
-    ui->label->setText(link.arg(address, tr("Free subscripton...")));
+    ui->label_2->setText(signInPageLink(tr("Forgiven password?")));
+    ui->label->setText(signInPageLink(tr("Free subscripton...")));
 }
 
 void CavesWidget::close_ask()

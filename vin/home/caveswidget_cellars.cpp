@@ -5,6 +5,7 @@
 #include "cellaroverview.h"
 #include "chart.h"
 #include "dashboardpanel.h"
+#include "portalpage.h"
 #include "stockstatistics.h"
 #include "texthelpers.h"
 #include "thlinegraph.h"
@@ -12,8 +13,6 @@
 #include "versioncheck.h"
 #include "widgethelpers.h"
 
-#include <QDesktopServices>
-#include <QPointer>
 #include <QSignalMapper>
 
 #include <algorithm>
@@ -199,28 +198,14 @@ void CavesWidget::showConsumeNotice(int count)
 
 void CavesWidget::goToHome_slot()
 {
-    const QPointer alive(this);
-    RemoteData &remote = *Application::instance()->remoteData();
-    const QString link = remote.getLinkHome();
-    if (!alive)
-        return;
-    if (remote.hasError())
-        infoMessage.popup(literalRichText(remote.errorMessage()), linkFailureMs);
-    else
-        QDesktopServices::openUrl(QUrl(link));
+    if (const std::optional<QString> failure = openPortalPage(this, &RemoteData::getLinkHome))
+        infoMessage.popup(literalRichText(*failure), linkFailureMs);
 }
 
 void CavesWidget::goToFaq_slot()
 {
-    const QPointer alive(this);
-    RemoteData &remote = *Application::instance()->remoteData();
-    const QString link = remote.getLinkFAQ();
-    if (!alive)
-        return;
-    if (remote.hasError())
-        infoMessage.popup(literalRichText(remote.errorMessage()), linkFailureMs);
-    else
-        QDesktopServices::openUrl(QUrl(link));
+    if (const std::optional<QString> failure = openPortalPage(this, &RemoteData::getLinkFAQ))
+        infoMessage.popup(literalRichText(*failure), linkFailureMs);
 }
 
 void CavesWidget::getServerInfo_slot()

@@ -2,7 +2,7 @@
 #include "cartethread.h"
 #include "caveswidget.h"
 #include "cavewidget.h"
-#include "checkedsql.h"
+#include "localdata.h"
 #include "paths.h"
 #include "signout.h"
 #include "synchro.h"
@@ -42,10 +42,8 @@ private:
 QString CavesWidget::localDatabaseVersion() const
 {
     if (QFileInfo(databaseFilePath()).size() > 1) {
-        const QVariant version = sqlValue(Application::instance()->database(),
-                                          "SELECT Version_desc FROM Version ORDER BY Version_desc DESC LIMIT 1");
-        if (version.isValid())
-            return version.toString();
+        if (const std::optional<QString> version = LocalData(Application::instance()->database()).schemaVersion())
+            return *version;
     }
     return TAVERNOL_VERSION;
 }

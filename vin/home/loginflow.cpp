@@ -3,6 +3,7 @@
 #include "application.h"
 #include "checkedsql.h"
 #include "exceptions.h"
+#include "flux.h"
 #include "paths.h"
 #include "synchro.h"
 
@@ -57,4 +58,11 @@ StartupChoice chooseStartup(const QSqlDatabase &database, RemoteData &remote)
     if (!CSynchro(database).loadProfile(&remote) || remote.hasError())
         return StartupChoice::Login;
     return remote.isAlive(RemoteData::AliveTimeout) ? StartupChoice::Synchronise : StartupChoice::WorkOffline;
+}
+
+QString signInPageLink(const QString &text)
+{
+    const QString link = "<html><body><p align=\"center\" style=\"margin:0px;\"><a href=\"%1\" style=\"color:#0000ff; "
+                         "font-size:8pt; text-decoration:underline;\">%2</a></p></body></html>";
+    return link.arg(Flux::publicPageUrl("/fr/identification/").toString().toHtmlEscaped(), text.toHtmlEscaped());
 }

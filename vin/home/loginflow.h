@@ -39,6 +39,9 @@ private:
     RemoteData &m_remote;
 };
 
+/// A centred link to the portal's sign-in page that shows the given text, as rich text.
+QString signInPageLink(const QString &text);
+
 /// What the start-up shows first.
 enum class StartupChoice { Synchronise, WorkOffline, Login };
 

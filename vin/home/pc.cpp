@@ -4,11 +4,11 @@
 #include "cartethread.h"
 #include "caveswidget.h"
 #include "message.h"
+#include "portalpage.h"
 #include "texthelpers.h"
 #include "ui_pc.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -135,15 +135,8 @@ void pc::about()
 
 void pc::onlineHelp()
 {
-    const QPointer alive(this);
-    RemoteData &remote = *Application::instance()->remoteData();
-    const QString link = remote.getLinkFAQ();
-    if (!alive)
-        return;
-    if (remote.hasError())
-        message->popup(QPixmap(":/img/error.png"), literalRichText(remote.errorMessage()), helpFailureMs);
-    else
-        QDesktopServices::openUrl(QUrl(link));
+    if (const std::optional<QString> failure = openPortalPage(this, &RemoteData::getLinkFAQ))
+        message->popup(QPixmap(":/img/error.png"), literalRichText(*failure), helpFailureMs);
 }
 
 void pc::treateCloseEvent()

@@ -61,7 +61,7 @@ QString chartScript()
 QString writeStatisticsPage(const QString &page, QString &error)
 {
     error = writePageFile(pixmapFilePath(chartScriptName), chartScript());
-    const QString path = pixmapFilePath("piechart.html");
+    QString path = pixmapFilePath("piechart.html");
     if (error.isEmpty())
         error = writePageFile(path, page);
     return path;

@@ -1,21 +1,12 @@
 #include "label.h"
 
+#include "widgethelpers.h"
+
 #include <QCache>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
-
-namespace {
-
-/// Images rather than pixmaps, which must not outlive the application object.
-QCache<QUrl, QImage> &pictureCache()
-{
-    static QCache<QUrl, QImage> cache(128);
-    return cache;
-}
-
-} // namespace
 
 Label::Label(QWidget *parent) : QLabel(parent)
 {
@@ -53,7 +44,7 @@ void Label::setPixmapDelayed()
     m_fetchPending = false;
     abortDownload();
 
-    const QImage *cached = pictureCache().object(m_url);
+    const QImage *cached = downloadedPictures().object(m_url);
     setLoading(m_url.isValid() && !cached);
     if (!m_spinner.isRunning()) {
         setPixmap(cached ? QPixmap::fromImage(*cached) : QPixmap());
@@ -79,7 +70,7 @@ void Label::pixmapReceived(QNetworkReply *reply)
         const QImage picture = QImage::fromData(reply->readAll());
         if (picture.isNull())
             qWarning("Unable to render the image from %s", qPrintable(url.toString()));
-        pictureCache().insert(url, new QImage(picture));
+        downloadedPictures().insert(url, new QImage(picture));
         setPixmap(QPixmap::fromImage(picture));
     }
     emit pixmapSet();

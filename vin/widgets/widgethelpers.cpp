@@ -3,12 +3,14 @@
 #include "paths.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QUrl>
 
 #include <memory>
 
@@ -31,6 +33,12 @@ QByteArray pixmapToBase64(const QPixmap &picture, const char *format)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     return picture.save(&buffer, format) ? buffer.data().toBase64() : QByteArray();
+}
+
+QCache<QUrl, QImage> &downloadedPictures()
+{
+    static QCache<QUrl, QImage> cache(128);
+    return cache;
 }
 
 void clearLayout(QLayout *layout)

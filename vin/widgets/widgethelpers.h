@@ -3,13 +3,21 @@
 #include <QByteArray>
 #include <QString>
 
+template <class Key, class T>
+class QCache;
 class QDialog;
+class QImage;
 class QLayout;
 class QPixmap;
+class QUrl;
 class QWidget;
 
 /// The base64 text of a picture saved in the given format, or an empty array when it cannot be saved.
 QByteArray pixmapToBase64(const QPixmap &picture, const char *format);
+
+/// The pictures downloaded for the widgets that show one from an address, shared by all of them. It holds images
+/// rather than pixmaps, because it outlives the application object, which pixmaps must not.
+QCache<QUrl, QImage> &downloadedPictures();
 
 /// Empties a layout, nested ones included. Its widgets are hidden at once and deleted later.
 void clearLayout(QLayout *layout);
