@@ -236,20 +236,6 @@ QList<QPair<int, Operation>> operations()
     };
 }
 
-/// How many replies a run tries; FUZZ_ROUNDS asks for more, FUZZ_SEED for other ones.
-int rounds(int usual)
-{
-    const int asked = qEnvironmentVariableIntValue("FUZZ_ROUNDS");
-    return asked > 0 ? asked : usual;
-}
-
-quint32 seed(quint32 usual)
-{
-    bool ok = false;
-    const quint32 asked = qEnvironmentVariable("FUZZ_SEED").toUInt(&ok);
-    return ok ? asked : usual;
-}
-
 } // namespace
 
 /// Random replies to each of the client's requests. Under "./check --sanitize" this also shows that no reply makes a
@@ -261,7 +247,7 @@ class ReplyFuzzTest : public QObject
 private slots:
     void everyParserCopesWithAnyReply()
     {
-        ReplyMaker maker(seed(20261229));
+        ReplyMaker maker(fuzzSeed(20261229));
         int width = 3;
         const GeneratedPortal portal([&](const ParameterMap &) { return maker.reply(width); });
         RemoteData client({1, "ann", "token", "English"});
@@ -279,7 +265,7 @@ private slots:
             for (int i = 0; i < weight; ++i)
                 weighted << operation;
         }
-        for (int round = 0, count = rounds(1500); round < count; ++round) {
+        for (int round = 0, count = fuzzRounds(1500); round < count; ++round) {
             width = int(maker.bounded(16));
             weighted.at(maker.bounded(weighted.size()))(client);
             if (QTest::currentTestFailed())

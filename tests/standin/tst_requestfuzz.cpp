@@ -216,19 +216,6 @@ private:
     QByteArrayList m_columns;
 };
 
-int rounds(int usual)
-{
-    const int asked = qEnvironmentVariableIntValue("FUZZ_ROUNDS");
-    return asked > 0 ? asked : usual;
-}
-
-quint32 seed(quint32 usual)
-{
-    bool ok = false;
-    const quint32 asked = qEnvironmentVariable("FUZZ_SEED").toUInt(&ok);
-    return ok ? asked : usual;
-}
-
 } // namespace
 
 /// Random requests to the portal's service, as alice, who has a cellar, and beside bob, who has one too.
@@ -276,8 +263,8 @@ private slots:
                            {}, {}),
             QByteArray::Base64UrlEncoding));
         QVERIFY(!session.isEmpty() && !session.startsWith("KVX_ERROR"));
-        RequestMaker maker(seed(20261229));
-        for (int round = 0, count = rounds(3000); round < count; ++round) {
+        RequestMaker maker(fuzzSeed(20261229));
+        for (int round = 0, count = fuzzRounds(3000); round < count; ++round) {
             const QByteArray body = maker.body(token.toLatin1());
             const QString cookie = maker.bounded(8) == 0 ? QString("nobody") : session;
             const auto reply =
