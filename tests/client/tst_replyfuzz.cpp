@@ -254,9 +254,11 @@ private slots:
 
         // The client reports each bad reply on the console; thousands of them would hide the test's own output.
         const QtMessageHandler previous =
-            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &) {
-                if (type == QtFatalMsg)
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+                if (type == QtFatalMsg) {
+                    fprintf(stderr, "%s\n", qPrintable(message));
                     abort();
+                }
             });
         const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
 
