@@ -19,8 +19,16 @@ install_packages() {
         sudo=(sudo)
     fi
     "${sudo[@]}" apt-get update -qq || fail "the package lists could not be updated"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+    # What apt and dpkg print is shown only when they fail.
+    local log
+    log=$(mktemp)
+    if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
         fail "these packages could not be installed: ${missing[*]}"
+    fi
+    rm -f "$log"
 }
 
 # build PRESET [TARGET...]

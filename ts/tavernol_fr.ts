@@ -1059,6 +1059,267 @@
     </message>
 </context>
 <context>
+    <name>CavesWidget</name>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Start the update</source>
+        <translation>Lancer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Annuler la mise à jour</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans Serif&apos;; font-size:9pt;&quot;&gt;&lt;p align=&quot;center&quot; style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:8pt; font-weight:600;&quot;&gt;Manage my cellars&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans Serif&apos;; font-size:9pt;&quot;&gt;&lt;p align=&quot;center&quot; style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:8pt; font-weight:600;&quot;&gt;Gérer mes caves&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans Serif&apos;; font-size:9pt;&quot;&gt;&lt;p align=&quot;center&quot; style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:8pt; font-weight:600;&quot;&gt;Breaking news&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans Serif&apos;; font-size:9pt;&quot;&gt;&lt;p align=&quot;center&quot; style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:8pt; font-weight:600;&quot;&gt;Dernières nouvelles&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Post-It</source>
+        <translation>Post-It</translation>
+    </message>
+    <message>
+        <source>News</source>
+        <translation>Actualités</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Selections of moment</source>
+        <translation>Sélections du moment</translation>
+    </message>
+    <message>
+        <source>Incomming sélections</source>
+        <translation>Sélections à venir</translation>
+    </message>
+    <message>
+        <source>Appreciation</source>
+        <translation>Appréciations</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans Serif&apos;; font-size:9pt;&quot;&gt;&lt;p align=&quot;center&quot; style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:8pt; font-weight:600;&quot;&gt;Evolution of the cellar (number of bottles)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Sans Serif&apos;; font-size:9pt;&quot;&gt;&lt;p align=&quot;center&quot; style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:8pt; font-weight:600;&quot;&gt;Évolution de la cave (nombre de bouteilles)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add a cave</source>
+        <translation>Ajouter une cave</translation>
+    </message>
+    <message>
+        <source>Name of the cave</source>
+        <translation>Nom de la cave</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Consume bottles</source>
+        <translation>Consommer des bouteilles</translation>
+    </message>
+    <message>
+        <source>Consumption date</source>
+        <translation>Date de consommation</translation>
+    </message>
+    <message>
+        <source>Appreciation / Ranking</source>
+        <translation>Appréciation / Note</translation>
+    </message>
+    <message>
+        <source>Detected tags</source>
+        <translation>Étiquettes détectées</translation>
+    </message>
+    <message>
+        <source>N°</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Forgiven password?</source>
+        <translation>Mot de passe oublié ?</translation>
+    </message>
+    <message>
+        <source>Free subscripton...</source>
+        <translation>Inscription gratuite...</translation>
+    </message>
+    <message>
+        <source>Invalid cellar name!</source>
+        <translation>Nom de cave invalide !</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bottle(s)
+To be consumed</source>
+        <translation>
+            <numerusform>%n bouteille
+À consommer</numerusform>
+            <numerusform>%n bouteilles
+À consommer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bottles
+Optimized</source>
+        <translation>
+            <numerusform>%n bouteille
+Optimisée</numerusform>
+            <numerusform>%n bouteilles
+Optimisées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bottles
+To be kept</source>
+        <translation>
+            <numerusform>%n bouteille
+À garder</numerusform>
+            <numerusform>%n bouteilles
+À garder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a cellar</source>
+        <translation>Ajouter une cave</translation>
+    </message>
+    <message>
+        <source>Consume bottles per batch</source>
+        <translation>Consommer des bouteilles par lot</translation>
+    </message>
+    <message>
+        <source>Synchronize / update</source>
+        <translation>Synchroniser / mettre à jour</translation>
+    </message>
+    <message>
+        <source>Welcome %1!</source>
+        <translation>Bienvenue %1 !</translation>
+    </message>
+    <message>
+        <source>My online cellar</source>
+        <translation>Ma cave en ligne</translation>
+    </message>
+    <message>
+        <source>My online cellars</source>
+        <translation>Mes caves en ligne</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <source>Online help</source>
+        <translation>Aide en ligne</translation>
+    </message>
+    <message>
+        <source>Disconnect me</source>
+        <translation>Me déconnecter</translation>
+    </message>
+    <message>
+        <source>What&apos;s new in Tavernol?</source>
+        <translation>Quoi de neuf dans Tavernol ?</translation>
+    </message>
+    <message>
+        <source>Informations of %1</source>
+        <translation>Informations du %1</translation>
+    </message>
+    <message>
+        <source> to be immediatly consumed in your cellar!</source>
+        <translation> à consommer immédiatement dans votre cave !</translation>
+    </message>
+    <message>
+        <source>Waiting for tag</source>
+        <translation>En attente d&apos;une étiquette</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>An error occured but it failed to send recovery information</source>
+        <translation>Une erreur s&apos;est produite, mais l&apos;envoi des informations de récupération a échoué</translation>
+    </message>
+    <message>
+        <source>An error occured. Sending recovery informations</source>
+        <translation>Une erreur s&apos;est produite. Envoi des informations de récupération</translation>
+    </message>
+    <message>
+        <source>Unable to send recovery information</source>
+        <translation>Impossible d&apos;envoyer les informations de récupération</translation>
+    </message>
+    <message>
+        <source>Your profile could not be removed from this computer: %1</source>
+        <translation>Votre profil n&apos;a pas pu être retiré de cet ordinateur : %1</translation>
+    </message>
+    <message>
+        <source>Missing login</source>
+        <translation>Identifiant manquant</translation>
+    </message>
+    <message>
+        <source>Missing password</source>
+        <translation>Mot de passe manquant</translation>
+    </message>
+    <message>
+        <source>Unable to connect</source>
+        <translation>Connexion impossible</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;A new version&lt;/b&gt; is freely available &lt;a href=&quot;%1&quot;&gt;here&lt;/a&gt;&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br&gt;&lt;br&gt;We &lt;b&gt;urge&lt;/b&gt; you to install it.&lt;br&gt;&lt;br&gt;The Tavernol team.</source>
+        <translation>&lt;b&gt;Une nouvelle version&lt;/b&gt; est disponible gratuitement &lt;a href=&quot;%1&quot;&gt;ici&lt;/a&gt;&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br&gt;&lt;br&gt;Nous vous &lt;b&gt;invitons vivement&lt;/b&gt; à l&apos;installer.&lt;br&gt;&lt;br&gt;L&apos;équipe Tavernol.</translation>
+    </message>
+    <message>
+        <source>My order</source>
+        <translation>Ma commande</translation>
+    </message>
+    <message>
+        <source>Commande</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Trebuchet MS&apos;; font-size:10pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:20pt; font-weight:600; color:#003000;&quot;&gt;Synchronize your cellars!&lt;/span&gt;&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;The synchronization of your cellars with our Internet installations allow:&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;- The automatic backup of your data.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;- The consultation via Internet of all of your cellars, bottles, comments.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;- The retrieving of complete professional data.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; undertake to synchronize your data when your application is loading or closing. You can however do it manually from your &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; managing interface.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;It remains for you to enjoy all of the services &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; &lt;span style=&quot;font-weight:600; color:#003000;&quot;&gt;made you available&lt;/span&gt;!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Trebuchet MS&apos;; font-size:10pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:20pt; font-weight:600; color:#003000;&quot;&gt;Synchronisez vos caves !&lt;/span&gt;&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;La synchronisation de vos caves avec nos installations Internet permet :&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;- La sauvegarde automatique de vos données.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;- La consultation par Internet de l&apos;ensemble de vos caves, bouteilles et commentaires.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;- La récupération de données professionnelles complètes.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; s&apos;engage à synchroniser vos données au chargement et à la fermeture de l&apos;application. Vous pouvez cependant le faire manuellement depuis votre interface de gestion &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt;.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;Il ne vous reste plus qu&apos;à profiter de tous les services que &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; &lt;span style=&quot;font-weight:600; color:#003000;&quot;&gt;met à votre disposition&lt;/span&gt;!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Trebuchet MS&apos;; font-size:10pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:20pt; font-weight:600; color:#003000;&quot;&gt;Congratulation!&lt;/span&gt;&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;You just installed the &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; software. It will allow you to manage your cellars very easily.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;To start using &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt;, please enter &lt;span style=&quot;font-weight:600; color:#003000;&quot;&gt;your login&lt;/span&gt; and &lt;span style=&quot;font-weight:600; color:#003000;&quot;&gt;your password&lt;/span&gt; from the &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; Internet portal in order to retrieve, via the Internet, the most up-to-dated data needed for the proper functioning of the software.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;It just remains for you to clic on the “Start” button and to let &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; guide you!&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;Thank you,&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;The &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; team.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Trebuchet MS&apos;; font-size:10pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:20pt; font-weight:600; color:#003000;&quot;&gt;Félicitations !&lt;/span&gt;&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;Vous venez d&apos;installer le logiciel &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt;. Il vous permettra de gérer vos caves très facilement.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;Pour commencer à utiliser &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt;, veuillez saisir &lt;span style=&quot;font-weight:600; color:#003000;&quot;&gt;votre identifiant&lt;/span&gt; et &lt;span style=&quot;font-weight:600; color:#003000;&quot;&gt;votre mot de passe&lt;/span&gt; du portail Internet &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; afin de récupérer, par Internet, les données les plus récentes nécessaires au bon fonctionnement du logiciel.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;Il ne vous reste plus qu&apos;à cliquer sur le bouton « Démarrer » et à laisser &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; vous guider !&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;Merci,&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;L&apos;équipe &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Trebuchet MS&apos;; font-size:10pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:20pt; font-weight:600; color:#003000;&quot;&gt;Add a cellar!&lt;/span&gt;&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;You intend to add a cellar.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;You just have to enter the name you would like to give to your cellar.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;It just remains for you to clic on the &lt;span style=&quot;font-weight:600; font-style:italic; color:#003000;&quot;&gt;“Add”&lt;/span&gt; button!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Trebuchet MS&apos;; font-size:10pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:20pt; font-weight:600; color:#003000;&quot;&gt;Ajoutez une cave !&lt;/span&gt;&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;Vous souhaitez ajouter une cave.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;Il vous suffit de saisir le nom que vous souhaitez donner à votre cave.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;Il ne vous reste plus qu&apos;à cliquer sur le bouton &lt;span style=&quot;font-weight:600; font-style:italic; color:#003000;&quot;&gt;« Ajouter »&lt;/span&gt; !&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Trebuchet MS&apos;; font-size:10pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:20pt; font-weight:600; color:#003000;&quot;&gt;Consume bottles!&lt;/span&gt;&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; font-size:8pt;&quot;&gt;(Alcohol abuse is dangerous for health...)&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;You intend to notify &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; you consumed a bottle.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;You have the possibility to indicate the consumption date and a comment.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;Then, you just need to offer the electronic tag to your tag reader.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; also confirm you the taken into account of you request if the bottle is not already consumed.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;Once completed, clic on the &lt;span style=&quot;font-weight:600; font-style:italic; color:#003000;&quot;&gt;“Back”&lt;/span&gt; button.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Trebuchet MS&apos;; font-size:10pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:20pt; font-weight:600; color:#003000;&quot;&gt;Consommez des bouteilles !&lt;/span&gt;&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; font-size:8pt;&quot;&gt;(L&apos;abus d&apos;alcool est dangereux pour la santé...)&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;Vous souhaitez signaler à &lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; que vous avez consommé une bouteille.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;Vous pouvez indiquer la date de consommation et un commentaire.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;Il vous suffit ensuite de présenter l&apos;étiquette électronique à votre lecteur.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;Tavernol&lt;/span&gt; vous confirme alors la prise en compte de votre demande si la bouteille n&apos;est pas déjà consommée.&lt;/p&gt;&lt;br /&gt;&lt;p align=&quot;justify&quot; style=&quot;margin:0px; &quot;&gt;Une fois terminé, cliquez sur le bouton &lt;span style=&quot;font-weight:600; font-style:italic; color:#003000;&quot;&gt;« Retour »&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>CellarTreeWidget</name>
     <message>
         <source>No vintage</source>
@@ -1091,6 +1352,81 @@
     <message>
         <source>Storage</source>
         <translation>Rangement</translation>
+    </message>
+</context>
+<context>
+    <name>CommandeHistorique</name>
+    <message>
+        <source>Summary</source>
+        <translation>Récapitulatif</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Cellarman</source>
+        <translation>Caviste</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>New address</source>
+        <translation>Nouvelle adresse</translation>
+    </message>
+    <message>
+        <source>Additional address</source>
+        <translation>Complément d&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Address already defined</source>
+        <translation>Adresse déjà utilisée</translation>
+    </message>
+    <message>
+        <source>Removed directly from the cellarman</source>
+        <translation>Retrait directement chez le caviste</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Please enter an address</source>
+        <translation>Veuillez saisir une adresse</translation>
+    </message>
+    <message>
+        <source>Please enter a zip</source>
+        <translation>Veuillez saisir un code postal</translation>
+    </message>
+    <message>
+        <source>Please enter a city</source>
+        <translation>Veuillez saisir une ville</translation>
+    </message>
+    <message>
+        <source>Your order could not be saved.</source>
+        <translation>Votre commande n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Your order has been validated</source>
+        <translation>Votre commande a été validée</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1525,25 @@
     <message>
         <source>Validate</source>
         <translation>Valider</translation>
+    </message>
+</context>
+<context>
+    <name>LigneCommande</name>
+    <message>
+        <source>Store into...</source>
+        <translation>Ranger dans...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Enclose</source>
+        <translation>Reçue</translation>
+    </message>
+    <message>
+        <source>Contest</source>
+        <translation>Contestée</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1742,45 @@ de %2</translation>
     </message>
 </context>
 <context>
+    <name>RequestRecap</name>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>New store request</source>
+        <translation>Nouveau dépôt</translation>
+    </message>
+    <message>
+        <source>New withdraw request</source>
+        <translation>Nouveau retrait</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Récapitulatif</translation>
+    </message>
+    <message>
+        <source>Cellarman</source>
+        <translation>Caviste</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Removal on site</source>
+        <translation>Retrait sur place</translation>
+    </message>
+    <message>
+        <source>Your answer could not be saved.</source>
+        <translation>Votre réponse n&apos;a pas pu être enregistrée.</translation>
+    </message>
+</context>
+<context>
     <name>SaleWidget</name>
     <message>
         <source>From %1 to %2</source>
@@ -1520,6 +1914,64 @@ Veuillez en choisir un autre.</translation>
     <message>
         <source>Tag reading failure (%1)</source>
         <translation>Échec de la lecture du tag (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionElement</name>
+    <message>
+        <source>Store into...</source>
+        <translation>Ranger dans...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Enclose</source>
+        <translation>Reçue</translation>
+    </message>
+    <message>
+        <source>Disputed</source>
+        <translation>Contestée</translation>
+    </message>
+    <message>
+        <source>Waiting for your reception</source>
+        <translation>En attente de votre réception</translation>
+    </message>
+    <message>
+        <source>To-process</source>
+        <translation>À traiter</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Traitée</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulée</translation>
+    </message>
+    <message>
+        <source>Waiting for synchronisation</source>
+        <translation>En attente de synchronisation</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Status of the order:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;État de la commande :&lt;/b&gt; %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;Number of bottles:&lt;/b&gt; %n bottle(s)</source>
+        <translation>
+            <numerusform>&lt;b&gt;Nombre de bouteilles :&lt;/b&gt; %n bouteille</numerusform>
+            <numerusform>&lt;b&gt;Nombre de bouteilles :&lt;/b&gt; %n bouteilles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start date of the transaction:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Date de début :&lt;/b&gt; %1</translation>
     </message>
 </context>
 <context>
@@ -1885,6 +2337,77 @@ Veuillez en choisir un autre.</translation>
     <message>
         <source>Continue with my data</source>
         <translation>Continuer avec mes données</translation>
+    </message>
+</context>
+<context>
+    <name>pc</name>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Quitter l&apos;application</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Connect device</source>
+        <translation>Connecter le lecteur</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Disconnect device</source>
+        <translation>Déconnecter le lecteur</translation>
+    </message>
+    <message>
+        <source>&amp;Online help</source>
+        <translation>&amp;Aide en ligne</translation>
+    </message>
+    <message>
+        <source>Online help?</source>
+        <translation>Aide en ligne ?</translation>
+    </message>
+    <message>
+        <source>A&amp;bout Tavernol</source>
+        <translation>À &amp;propos de Tavernol</translation>
+    </message>
+    <message>
+        <source>About Tavernol?</source>
+        <translation>À propos de Tavernol ?</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Tag reader</source>
+        <translation>&amp;Lecteur d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>Device connected</source>
+        <translation>Lecteur connecté</translation>
+    </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>Lecteur déconnecté</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,9 @@
 #include "cartethread.h"
 #include "cavewidget.h"
 #include "checkedsql.h"
+#include "combopleter.h"
 #include "databasefixture.h"
+#include "exceptions.h"
 #include "portalfixture.h"
 #include "quicksearchlineedit.h"
 #include "readerfixture.h"
@@ -11,9 +13,11 @@
 #include "testing.h"
 #include "winewidget.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QSpinBox>
+#include <QToolButton>
 
 /// Adding bottles and linking their tags, with the real portal and the simulated reader.
 class AddBottlesTest : public QObject
@@ -126,6 +130,7 @@ private slots:
     {
         openTab();
         enter("lineEditFilter", "hides everything");
+        click(child(m_tab, "tb_filtre_vert"));
         describeWine("chenas");
         QCOMPARE(child<QGroupBox>(m_tab, "gr_QuickSearch")->title(), " Quick Search (one shown result)");
         enter("le_prix", "12,9");
@@ -141,6 +146,7 @@ private slots:
                  3);
         QVERIFY(child<QLineEdit>(m_tab, "lineEditFilter")->text().isEmpty());
         QVERIFY(child(m_tab, "tb_filtre_vert")->isEnabled());
+        QVERIFY(!child<QToolButton>(m_tab, "tb_filtre_vert")->isChecked());
 
         const QList<Bottle *> bottles = Application::instance()->cave(m_cellar.id).bottles();
         quint64 serial = 0xE004010000000000;
@@ -174,6 +180,7 @@ private slots:
              "Error, the minimum period of keeping must be lower than (or equal to) the maximum period of keeping"},
             {"cb_contenance", "Bucket", "Please select a valid format"},
             {"le_prix", "nan", price},
+            {"le_prix", "inf", price},
             {"le_prix", "1e300", price},
             {"le_nb_bout", "0", quantity},
             {"le_nb_bout", "101", quantity},
@@ -224,43 +231,105 @@ private slots:
         QCOMPARE(m_db->count("Bouteille"), 3);
     }
 
+    void openingFailsSafely()
+    {
+        m_owner = std::make_unique<CaveWidget>(m_cellar.id, 7, QHash<quint64, quint64>{{m_cellar.id, 9}});
+        m_owner->pb_addbout_slot();
+        QCOMPARE(m_owner->currentPage(), CaveWidget::ViewPage); // a cellarman's cellar takes no new bottles
+
+        openTab();
+        m_portal->inject("getFieldsFromTable", Fault::error("No lists today"), FaultProxy::always);
+        QVERIFY_THROWS_EXCEPTION(GenericException, m_tab->pb_addbout_slot());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(child(m_tab, "pb_add_valider_bouteille")->isEnabled());
+    }
+
+    void aResultFillsItsOwnForm()
+    {
+        openTab();
+        describeWine("chenas");
+        CaveWidget other(m_otherCellar.id, 7, {});
+        other.show();
+        other.pb_addbout_slot();
+        child<QLineEdit>(&other, "quickSearchLineEdit")->setText("fleurie");
+        click(child(&other, "pb_quickSearch"));
+
+        // A wine whose colour, locality and cru the lists lack leaves none chosen.
+        auto *tile = m_tab->findChild<WineWidget *>();
+        tile->setCouleur(424242, {});
+        tile->setLieuDit(424242, "Elsewhere");
+        tile->setCru(424242, "Unheard of");
+        child<QuickSearchLineEdit>(m_tab, "appellationLineEdit")->clear();
+        click(tile);
+        QCOMPARE(child<QuickSearchLineEdit>(m_tab, "appellationLineEdit")->text(), "Chénas");
+        QVERIFY(child<QuickSearchLineEdit>(&other, "appellationLineEdit")->text().isEmpty());
+        for (const char *list : {"cb_couleur", "cb_lieudit", "cb_cru"})
+            QCOMPARE(child<QComboBox>(m_tab, list)->currentIndex(), -1);
+    }
+
     void entersAWineFromNothing()
     {
-        const auto create = [this](const QString &field, const QString &button, const QString &name) {
+        const auto create = [this](const QString &field, const QString &button, const QString &name, bool choose) {
             if (!name.isEmpty())
                 enter(field, name);
             validateNextReferenceDialog();
+            if (choose)
+                selectFirstSimilarRecord();
             press(button);
         };
+        const auto enterWine = [&create](bool choose) {
+            create("denominationLineEdit", "tb_add_domainechateau", "Qwop Estate", choose);
+            create("producteurLineEdit", "tb_add_prod", "Kjyv Brothers", choose);
+            create("cb_lieudit", "tb_add_lieudit", "Xhuz Slope", choose);
+        };
+        const auto addOne = [this] {
+            enter("cb_couleur", "no such colour");
+            enter("cb_millesime", "Unknown");
+            enter("le_nb_bout", "1");
+            press("pb_add_valider_bouteille");
+        };
+        const QString wine = "Appellation_name = 'Zwyx Hills' AND DomaineChateau_name = 'Qwop Estate' AND "
+                             "Company_name = 'Kjyv Brothers' AND LieuDit_name = 'Xhuz Slope' AND "
+                             "Couleur_id IS NULL AND Vin_millesime = 0";
         openTab();
         openAddPage();
         auto *appellation = child<QuickSearchLineEdit>(m_tab, "appellationLineEdit");
         QTest::keyClicks(appellation, "Zwyx Hills\r");
         QVERIFY(said("The appellation does not exists, please add it."));
 
-        create("appellationLineEdit", "tb_add_appellation", {});
-        create("denominationLineEdit", "tb_add_domainechateau", "Qwop Estate");
-        create("producteurLineEdit", "tb_add_prod", "Kjyv Brothers");
-        create("cb_lieudit", "tb_add_lieudit", "Xhuz Slope");
-        create("cb_fournisseur", "tb_add_four", "Corner shop");
+        create("appellationLineEdit", "tb_add_appellation", {}, false);
+        enterWine(false);
+        create("cb_fournisseur", "tb_add_four", "Corner shop", false);
         onNextDialog([](QDialog *dialog) {
             child<QLineEdit>(dialog, "le_ville")->setText("Lyon");
             click(child(dialog, "pb_ok"));
         });
         press("tb_mod_four");
         QCOMPARE(child<QComboBox>(m_tab, "cb_fournisseur")->currentText(), "Corner shop - Lyon");
+        addOne();
+        QCOMPARE(m_db->count("Bouteille", wine + " AND Fournisseur_id = 1"), 1);
 
-        enter("cb_couleur", "no such colour");
-        enter("cb_millesime", "Unknown");
-        enter("le_nb_bout", "1");
-        press("pb_add_valider_bouteille");
-        QCOMPARE(m_db->count("Bouteille", "Appellation_name = 'Zwyx Hills' AND DomaineChateau_name = 'Qwop Estate' AND "
-                                          "Company_name = 'Kjyv Brothers' AND LieuDit_name = 'Xhuz Slope' AND "
-                                          "Fournisseur_id = 1 AND Couleur_id IS NULL AND Vin_millesime = 0"),
-                 1);
-
+        // The same wine again, from the records that now exist.
+        const QStringList tables{"Appellation", "DomaineChateau", "Producteur", "LieuDit"};
+        QList<int> counts;
+        for (const QString &table : tables)
+            counts << m_portal->count(table);
         openAddPage();
         QVERIFY(child<QComboBox>(m_tab, "cb_lieudit")->findText("Xhuz Slope") >= 0);
+        auto *suppliers = child<Combopleter>(m_tab, "cb_fournisseur"); // its completer was replaced at each opening
+        TRY_COMPARE(suppliers->findChildren<MyCompleter *>().size(), 1);
+        suppliers->setFocus();
+        QTest::keyClicks(suppliers, "lyo");
+        QVERIFY(suppliers->completer()->popup()->isVisible());
+        QCOMPARE(suppliers->completer()->completionModel()->index(0, 0).data(), "Corner shop - Lyon");
+        QTest::keyClick(suppliers->completer()->popup(), Qt::Key_Escape);
+        suppliers->clearEditText();
+        create("appellationLineEdit", "tb_add_appellation", "Zwyx Hills", true);
+        enterWine(true);
+        addOne();
+        QCOMPARE(m_db->count("Bouteille", wine), 2);
+        for (qsizetype i = 0; i < tables.size(); ++i)
+            QCOMPARE(m_portal->count(tables[i]), counts[i]);
     }
 
     void duplicatesABottle()
@@ -335,9 +404,11 @@ private slots:
         QVERIFY(said("Tag identified but your bottle is hidden because of filters"));
         QCOMPARE(m_tab->selectedBottleIds(), Cave::IdSet{first});
 
+        QSignalSpy elsewhere(m_tab, &CaveWidget::detectedButNotForMe);
         present(3);
         QVERIFY(said("Unknown tag"));
         QVERIFY(m_tab->selectedBottleIds().isEmpty());
+        QCOMPARE(elsewhere.value(0).value(0), "3");
     }
 };
 

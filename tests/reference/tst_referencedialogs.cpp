@@ -191,10 +191,14 @@ private slots:
         QCOMPARE(db.value("Fournisseur", id, "SystemUser_id").toULongLong(), m_userId);
         QCOMPARE(db.value("Fournisseur", id, "syncState"), 1);
 
-        const quint64 known = db.insert("Fournisseur", {{"Company_name", "Old"}, {"Company_sDesc", "Short"}});
+        const quint64 known = db.insert("Fournisseur", {{"Company_name", "Old"},
+                                                        {"Company_sDesc", "Short"},
+                                                        {"Country_desc", "Congo (Kinshasa)"},
+                                                        {"Country_sDesc", "CD"}});
         fournisseur_form editing(known, {});
         editing.show();
         QCOMPARE(child<QLineEdit>(&editing, "le_nom")->text(), "Old");
+        QCOMPARE(child<QComboBox>(&editing, "cb_pays")->currentText(), "Congo (Kinshasa) (CD)");
         child<QLineEdit>(&editing, "le_nom")->setText("Older");
         validate(editing);
         QCOMPARE(db.value("Fournisseur", known, "Company_name"), "Older");

@@ -61,7 +61,13 @@ void HeaderWine::setCapacityCaptions(const QList<QPair<QString, QRect>> &caption
         label->setText(capacity);
         label->setGeometry(place);
         label->show();
-        m_captionWidgets.append(label);
+        auto *line = new QFrame(this);
+        line->setObjectName("line_cont");
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        line->setGeometry(place.left(), place.bottom() - 1, place.width(), 2);
+        line->show();
+        m_captionWidgets << label << line;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "widgethelpers.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -36,6 +37,11 @@ void BottleEntryPage::setUpReferenceFields()
     giveCompleter(m_ui->denominationLineEdit, "DomaineChateau", {"DomaineChateau_name"});
     giveCompleter(m_ui->producteurLineEdit, "Producteur",
                   {"Company_name", "Company_address", "Company_phone", "Company_zip", "Company_city"});
+    const QString example = QCoreApplication::translate("CaveWidget", "Example: %1");
+    m_ui->appellationLineEdit->setLegend(example.arg("Alsace Pinot Gris, Bordeaux, ..."));
+    m_ui->producteurLineEdit->setLegend(example.arg("Domaine des Marnes Blanches, ..."));
+    m_ui->denominationLineEdit->setLegend(
+        example.arg(QStringLiteral("D\u00e9lices d'Automne, Cuv\u00e9e Prestige, ...")));
 
     const auto finished = &QuickSearchLineEdit::editingFinished;
     connect(m_ui->appellationLineEdit, finished, this, &BottleEntryPage::verifLineEditAppellationSlot);

@@ -83,13 +83,14 @@ void CaveWidget::dupliquerAction_bout_slot()
     copy.setAppreciations({});
 
     ficmodif question(tr("How many bottles do you want append?"), ficmodif::Duplicate, {});
-    if (!question.execOver(*this))
+    const uint count = question.execOver(*this) ? question.result.value(0).toUInt() : 0;
+    if (count == 0)
         return;
 
     const WaitBox wait(message, tr("Data prepocessing..."));
     copy.setDateIn(question.result.value(1).toDateTime());
     copy.setStorageId(storage().rootStorageId(caveId));
-    insertBottles(question.result.value(0).toUInt(), copy);
+    insertBottles(count, copy);
     ui->filterBar->setShowsConsumed(false);
     showInsertedBottles();
 }

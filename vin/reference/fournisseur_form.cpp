@@ -17,7 +17,17 @@ fournisseur_form::fournisseur_form(quint64 supplierId, const QString &name, QWid
     if (isAdding())
         QTimer::singleShot(0, m_fields->country(), &CountryComboBox::treateCountry);
     else
-        m_fields->setValues(readSupplier(Application::instance()->database(), supplierId));
+        showSupplier(readSupplier(Application::instance()->database(), supplierId));
+}
+
+/// The country is not edited, but the user sees which one the supplier has.
+void fournisseur_form::showSupplier(const QVariantHash &supplier)
+{
+    m_fields->setValues(supplier);
+    const QString country = supplier.value("Country_desc").toString();
+    const QString code = supplier.value("Country_sDesc").toString();
+    if (!country.isEmpty())
+        m_fields->country()->addItem(code.isEmpty() ? country : QString("%1 (%2)").arg(country, code));
 }
 
 quint64 fournisseur_form::save()

@@ -18,6 +18,7 @@ private:
     void retranslate() final;
 
     bool isAdding() const { return m_supplierId == 0; }
+    void showSupplier(const QVariantHash &supplier);
     quint64 insertSupplier() const;
     quint64 updateSupplier() const;
 

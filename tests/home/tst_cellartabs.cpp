@@ -1,0 +1,573 @@
+#include "application.h"
+#include "boutelement.h"
+#include "cartethread.h"
+#include "caveswidget.h"
+#include "cavewidget.h"
+#include "cellarlistmodel.h"
+#include "checkedsql.h"
+#include "ficmodif.h"
+#include "headerelement.h"
+#include "localdata.h"
+#include "pc.h"
+#include "propertyelement.h"
+#include "readerfixture.h"
+#include "signedinfixture.h"
+#include "testing.h"
+#include "tileview.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QTreeView>
+#include <QTreeWidget>
+
+namespace {
+
+/// What the views of a cellar tab show, read from their widgets.
+struct TabViews
+{
+    Cave::IdSet tiled;
+    Cave::IdSet listed;
+    /// Bottle rows under each first-level row of the list.
+    QMap<QString, int> listedPerGroup;
+    QStringList goToGroups;
+    /// The counts of the first-level headers of the tile view that are on screen.
+    QMap<QString, int> headerCounts;
+    /// The recap's "%n elements".
+    QString recapCount;
+};
+
+void collectRows(const CellarListModel &model, const QModelIndex &parent, Cave::IdSet &ids, int &count)
+{
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        if (const quint64 id = model.bottleId(index); id != 0) {
+            ids.insert(id);
+            ++count;
+        }
+        collectRows(model, index, ids, count);
+    }
+}
+
+TabViews viewsOf(const CaveWidget *tab)
+{
+    QCoreApplication::processEvents();
+    TabViews views;
+    const auto *tiles = child<TileView>(tab, "sa_cave");
+    for (const TopGroup &top : tiles->viewGroups()) {
+        for (const SubGroup &sub : top.subGroups) {
+            const QList<quint64> ids = sub.shownIds();
+            views.tiled.unite(Cave::IdSet(ids.begin(), ids.end()));
+        }
+    }
+    const auto &model = static_cast<const CellarListModel &>(*child<QTreeView>(tab, "tree")->model());
+    for (int row = 0; row < model.rowCount(); ++row) {
+        int count = 0;
+        collectRows(model, model.index(row, 0), views.listed, count);
+        if (count > 0)
+            views.listedPerGroup.insert(model.index(row, 0).data().toString(), count);
+    }
+    const auto *goTo = child<QTreeWidget>(tab, "tw_gotosection");
+    for (int row = 0; row < goTo->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = goTo->topLevelItem(row);
+        if (!item->isHidden())
+            views.goToGroups << static_cast<HeaderElementLite *>(goTo->itemWidget(item, 0))->title();
+    }
+    views.goToGroups.sort();
+    for (const QWidget *header : tiles->widget()->findChildren<QWidget *>("headerelement")) {
+        if (header->isVisible())
+            views.headerCounts.insert(header->findChild<QLabel *>("lab_title")->text(),
+                                      header->findChild<QLabel *>("lab_nb")->text().section(' ', 0, 0).toInt());
+    }
+    views.recapCount = child<QLabel>(tab, "l_nb")->text();
+    return views;
+}
+
+/// The texts of the recap's count buttons.
+QStringList recapButtons(const CaveWidget *tab)
+{
+    QStringList texts;
+    const QLayout *layout = child<QLayout>(tab, "hl_recap");
+    for (int index = 0; index < layout->count(); ++index) {
+        if (const auto *button = qobject_cast<QPushButton *>(layout->itemAt(index)->widget()))
+            texts << button->text().replace('\n', " / ");
+    }
+    return texts;
+}
+
+bool showsSheet(const CaveWidget *tab)
+{
+    return child<QStackedWidget>(tab, "sw_detail")->currentWidget()->objectName() == "sw_monosel";
+}
+
+/// The shown cards of one page of the sheet, by title.
+QMap<QString, propertyelement *> cardsOf(const CaveWidget *tab, const QString &page)
+{
+    QMap<QString, propertyelement *> found;
+    // New cards are shown by the next turn of the event loop.
+    QCoreApplication::processEvents();
+    const QLayout *layout = child<QLayout>(tab, page);
+    for (int i = 0; i < layout->count(); ++i) {
+        if (auto *card = qobject_cast<propertyelement *>(layout->itemAt(i)->widget()); card && !card->isHidden())
+            found.insert(card->title(), card);
+    }
+    return found;
+}
+
+/// The texts of the shown cards of one page of the sheet, by title.
+QMap<QString, QString> cards(const CaveWidget *tab, const QString &page)
+{
+    QMap<QString, QString> texts;
+    for (const propertyelement *card : cardsOf(tab, page))
+        texts.insert(card->title(), card->text());
+    return texts;
+}
+
+quint64 smallest(const Cave::IdSet &ids)
+{
+    return ids.isEmpty() ? 0 : *std::min_element(ids.begin(), ids.end());
+}
+
+QString stateText(KeepingState state, int count)
+{
+    switch (state) {
+    case ToBeConsumed:
+        return QString("%1 bottle(s)\nTo be consumed").arg(count);
+    case Optimized:
+        return QString("%1 bottles\nOptimized").arg(count);
+    case ToBeKept:
+        break;
+    }
+    return QString("%1 bottles\nTo be kept").arg(count);
+}
+
+} // namespace
+
+/// Cellar tabs as the main window opens and feeds them: the counters of the cellars page, tags presented while a tab
+/// is current, and the counters again after an edit in a tab.
+class CellarTabsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SignedInFixture> m_fixture;
+    std::unique_ptr<pc> m_window;
+
+    CavesWidget *home() const { return m_window->homePage(); }
+    template <typename Type = QWidget>
+    Type *widget(const QString &name) const
+    {
+        return child<Type>(m_window.get(), name);
+    }
+    QTabWidget *tabs() const { return widget<QTabWidget>("tw_cave"); }
+    CaveWidget *currentTab() const { return qobject_cast<CaveWidget *>(tabs()->currentWidget()); }
+    static QSqlDatabase &database() { return Application::instance()->database(); }
+
+    void openWindow()
+    {
+        m_window = std::make_unique<pc>();
+        m_window->resize(1280, 860);
+        m_window->show();
+        TRY_VERIFY(!home()->isSynchronising() && home()->currentPage() == CavesWidget::CellarsPage
+                   && !widget<QLabel>("labelWelcome")->text().isEmpty());
+        dismissMessages();
+    }
+
+    /// The visible buttons of the cellars page, in their order.
+    QStringList menuTexts() const
+    {
+        QCoreApplication::processEvents();
+        QStringList texts;
+        for (QPushButton *button : widget("mi_gerer")->findChildren<QPushButton *>()) {
+            if (button->isVisible())
+                texts << button->text();
+        }
+        return texts;
+    }
+
+    /// Goes back to the cellars page and presses one of its buttons.
+    void pressMenuButton(const QString &text)
+    {
+        tabs()->setCurrentIndex(0);
+        QPushButton *found = nullptr;
+        std::ignore = QTest::qWaitFor(
+            [&] {
+                for (QPushButton *button : widget("mi_gerer")->findChildren<QPushButton *>()) {
+                    if (button->text() == text && button->isVisible() && button->height() > 0)
+                        found = button;
+                }
+                return found != nullptr;
+            },
+            patienceMs);
+        QVERIFY2(found, qPrintable(text + " is not among " + menuTexts().join(", ")));
+        widget<QScrollArea>("sa_menu")->ensureWidgetVisible(found);
+        dismissMessages();
+        click(found);
+        dismissMessages();
+    }
+
+    QString cellarButtonText(quint64 cellar) const
+    {
+        const QString name = Application::instance()->cave(cellar).name();
+        const int present = m_fixture
+                                ->localValue("SELECT COUNT(*) FROM Bouteille JOIN ElementDeRangement "
+                                             "USING (ElementDeRangement_id) WHERE Cave_id = ? AND "
+                                             "Bouteille_dSortie IS NULL",
+                                             {cellar})
+                                .toInt();
+        return name + " - " + CaveWidget::bottleCountText(present);
+    }
+
+    /// The present bottles of a cellar in that state, or in every state.
+    static Cave::IdSet presentBottles(quint64 cellar, KeepingStateMask states = AllKeepingStates)
+    {
+        Cave::IdSet ids;
+        for (const Bottle *bottle : Application::instance()->cave(cellar).bottles()) {
+            if (!bottle->isConsumed() && (states & bottle->keepingState()))
+                ids.insert(bottle->getId());
+        }
+        return ids;
+    }
+
+    /// The tiles, the list, the go-to tree, the header counts and the recap show exactly these bottles.
+    static void verifyViewsShow(const CaveWidget *tab, const Cave::IdSet &expected, const QString &what)
+    {
+        const TabViews views = viewsOf(tab);
+        QVERIFY2(views.tiled == expected, qPrintable(what + ": the tiles"));
+        QVERIFY2(views.listed == expected, qPrintable(what + ": the list"));
+        QCOMPARE(views.goToGroups, views.listedPerGroup.keys());
+        QVERIFY2(!views.headerCounts.isEmpty(), qPrintable(what + ": no header on screen"));
+        for (const auto &[title, count] : views.headerCounts.asKeyValueRange())
+            QVERIFY2(views.listedPerGroup.value(title) == count, qPrintable(what + ": the count of " + title));
+        QCOMPARE(views.recapCount, QString("%1 elements").arg(expected.size()));
+    }
+
+    /// Clicks the tile of each bottle, holding Control after the first.
+    void selectTiles(const CaveWidget *tab, const QList<quint64> &ids)
+    {
+        auto *tiles = child<TileView>(tab, "sa_cave");
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            tiles->scrollToBottle(ids[i], 0);
+            QCoreApplication::processEvents();
+            boutelement *tile = tiles->tile(ids[i]);
+            QVERIFY2(tile, "the bottle has no tile");
+            click(tile, i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        }
+        QCOMPARE(tab->selectedBottleIds(), Cave::IdSet(ids.begin(), ids.end()));
+    }
+
+    /// Gives the bottle the tag, and returns the bottle.
+    static quint64 tag(quint64 bottle, const QString &serial)
+    {
+        LocalData(database()).updateBouteille(bottle, {{"Tag_sn", serial}});
+        return bottle;
+    }
+
+    /// A present bottle of the cellar by its rank in the order of ids, from the database.
+    quint64 presentBottle(quint64 cellar, int rank) const
+    {
+        return m_fixture
+            ->localValue("SELECT Bouteille_id FROM Bouteille JOIN ElementDeRangement USING (ElementDeRangement_id) "
+                         "WHERE Cave_id = ? AND Bouteille_dSortie IS NULL ORDER BY Bouteille_id LIMIT 1 OFFSET ?",
+                         {cellar, rank})
+            .toULongLong();
+    }
+
+    /// Makes the first three present bottles of the cellar to be consumed, optimized and to be kept, so that every
+    /// state has a counter whatever the day. The counters keep their own rule for a vintage to come or a missing
+    /// period, so the sample holds neither.
+    void giveEveryState(quint64 cellar) const
+    {
+        const QList<std::pair<int, int>> periods = {{0, 0}, {0, 90}, {90, 99}};
+        LocalData data(database());
+        for (int rank = 0; rank < periods.size(); ++rank)
+            data.updateBouteille(presentBottle(cellar, rank), {{"Bouteille_gardeMin", periods[rank].first},
+                                                               {"Bouteille_gardeMax", periods[rank].second}});
+    }
+
+private slots:
+    void init()
+    {
+        shownMessages().clear();
+        QSettings("kvx_stock", "general").clear();
+    }
+
+    void cleanup()
+    {
+        if (m_window && m_window->isVisible())
+            QTRY_VERIFY_WITH_TIMEOUT(!home()->isSynchronising(), patienceMs);
+        m_window.reset();
+        dismissMessages();
+        m_fixture.reset();
+    }
+
+    void aStateCounterOpensItsCellarWithThatStateOnly()
+    {
+        m_fixture = std::make_unique<SignedInFixture>(150);
+        m_fixture->stop();
+        const quint64 cellar = m_fixture->cellarId();
+        giveEveryState(cellar);
+        openWindow();
+        const LocalData data(database());
+        const QList<QPair<KeepingState, int>> counters = {{ToBeConsumed, data.countBottlesToConsume(cellar)},
+                                                          {Optimized, data.countBottlesOptimized(cellar)},
+                                                          {ToBeKept, data.countBottlesToKeep(cellar)}};
+        CaveWidget *tab = nullptr;
+        for (const auto &[state, count] : counters) {
+            QVERIFY2(count > 0, qPrintable(QString("the sample cellar lacks the state %1").arg(state)));
+            // The first counter opens the tab, the next ones switch it to their state.
+            pressMenuButton(stateText(state, count));
+            QCOMPARE(tabs()->count(), 2);
+            QVERIFY(currentTab() && (!tab || currentTab() == tab));
+            tab = currentTab();
+            QCOMPARE(tab->filterFlags(), AllKeepingStates & ~state);
+            const Cave::IdSet expected = presentBottles(cellar, state);
+            QCOMPARE(expected.size(), count);
+            verifyViewsShow(tab, expected, stateText(state, count));
+            for (const auto &[name, shown] :
+                 {std::pair{"tb_filtre_vert", ToBeConsumed}, std::pair{"tb_filtre_orange", Optimized},
+                  std::pair{"tb_filtre_rouge", ToBeKept}})
+                QVERIFY2(child<QToolButton>(tab, name)->isChecked() == (shown != state), name);
+        }
+
+        // The cellar's button shows every state again, in the same tab, and the list mode agrees.
+        pressMenuButton(cellarButtonText(cellar));
+        QCOMPARE(tabs()->count(), 2);
+        QCOMPARE(currentTab(), tab);
+        QCOMPARE(tab->filterFlags(), 0u);
+        const Cave::IdSet everything = presentBottles(cellar);
+        verifyViewsShow(tab, everything, "every state");
+
+        // A counter chosen while the tab shows the list narrows the tiles that come back too.
+        click(child<QToolButton>(tab, "tb_aff_list"));
+        pressMenuButton(stateText(ToBeKept, counters.last().second));
+        click(child<QToolButton>(tab, "tb_aff_icon"));
+        verifyViewsShow(tab, presentBottles(cellar, ToBeKept), "chosen in list mode");
+    }
+
+    void theRecapAndTheSheetFollowTheSelection()
+    {
+        m_fixture = std::make_unique<SignedInFixture>(80);
+        m_fixture->stop();
+        const quint64 cellar = m_fixture->cellarId();
+        giveEveryState(cellar);
+        openWindow();
+        pressMenuButton(cellarButtonText(cellar));
+        CaveWidget *tab = currentTab();
+        QVERIFY(tab);
+        const Cave &cave = Application::instance()->cave(cellar);
+
+        // One bottle to keep and one of another state, each with a comment of its own.
+        const quint64 hidden = smallest(presentBottles(cellar, ToBeKept));
+        const quint64 left = smallest(presentBottles(cellar, ToBeConsumed | Optimized));
+        QVERIFY(hidden != 0 && left != 0);
+        LocalData(database()).updateBouteille(hidden, {{"Bouteille_comment", "the hidden one"}});
+        LocalData(database()).updateBouteille(left, {{"Bouteille_comment", "the one left"}});
+        tab->refreshBottles(false);
+        dismissMessages();
+
+        selectTiles(tab, {left});
+        QVERIFY(showsSheet(tab));
+        QCOMPARE(cards(tab, "vl_fiche_divers").value("Free comment"), "<qt>the one left</qt>");
+
+        // Ctrl+A selects every shown bottle, and the recap counts them all.
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::keyClick(child(tab, "sa_cave"), Qt::Key_A, Qt::ControlModifier);
+        const Cave::IdSet everything = presentBottles(cellar);
+        QCOMPARE(tab->selectedBottleIds(), everything);
+        QVERIFY(!showsSheet(tab));
+        QVERIFY(child(tab, "lab_type_detail_sel")->isVisibleTo(tab));
+        QCOMPARE(child<QLabel>(tab, "l_nb")->text(), QString("%1 elements").arg(everything.size()));
+        QStringList expected = {QString("%1 bottle(s) / In total").arg(everything.size())};
+        for (const auto &[state, text] : {std::pair{ToBeKept, "To be kept"}, std::pair{Optimized, "Optimized"},
+                                          std::pair{ToBeConsumed, "To be consumed"}}) {
+            if (const qsizetype count = presentBottles(cellar, state).size())
+                expected << QString("%1 bottle(s) / %2").arg(count).arg(text);
+        }
+        QCOMPARE(recapButtons(tab).mid(0, expected.size()), expected);
+
+        // Two selected bottles: hiding the state of one leaves the sheet of the other.
+        selectTiles(tab, {hidden, left});
+        QVERIFY(!showsSheet(tab));
+        QCOMPARE(child<QLabel>(tab, "l_nb")->text(), "2 elements");
+        click(child<QToolButton>(tab, "tb_filtre_rouge"));
+        dismissMessages();
+        QCOMPARE(tab->selectedBottleIds(), Cave::IdSet{left});
+        QVERIFY(showsSheet(tab));
+        QCOMPARE(cards(tab, "vl_fiche_divers").value("Free comment"), "<qt>the one left</qt>");
+        QCOMPARE(cards(tab, "vl_fiche").value("Vintage"),
+                 "<qt>" + QString::number(cave.bottle(left)->getMillesime()) + "</qt>");
+
+        // A search that hides the last one leaves the recap of the list, with no sheet behind it.
+        QTest::keyClicks(child<QLineEdit>(tab, "lineEditFilter"), "zzzz");
+        TRY_VERIFY(tab->selectedBottleIds().isEmpty());
+        QVERIFY(!showsSheet(tab));
+        QVERIFY(cards(tab, "vl_fiche").isEmpty() && cards(tab, "vl_fiche_divers").isEmpty());
+    }
+
+    void aTagOfAnotherCellarOpensThatCellar()
+    {
+        ReaderFixture reader;
+        m_fixture = std::make_unique<SignedInFixture>(40);
+        const quint64 first = m_fixture->cellarId();
+        const quint64 second = m_fixture->fill(SignedInFixture::login, 20);
+        QVERIFY(m_fixture->synchronize());
+        m_fixture->stop();
+        // The sample cellars share their name; their buttons are told apart by it.
+        LocalData(database()).updateCave(second, {{"Cave_name", "Chai"}});
+        giveEveryState(second);
+        const quint64 own = tag(presentBottle(first, 0), "5101");
+        const quint64 other = tag(presentBottle(second, 0), "5202");
+        const quint64 later = tag(presentBottle(second, 1), "5203");
+        openWindow();
+        TRY_VERIFY(readerThread.isDetecting());
+
+        pressMenuButton(cellarButtonText(first));
+        CaveWidget *firstTab = currentTab();
+        QVERIFY(firstTab);
+        reader.present(5101);
+        TRY_COMPARE(firstTab->selectedBottleIds(), Cave::IdSet{own});
+        TRY_VERIFY(readerThread.isDetecting());
+
+        // The current tab refuses the tag, and the home page opens the cellar that holds it.
+        shownMessages().clear();
+        reader.present(5202);
+        TRY_COMPARE(tabs()->count(), 3);
+        CaveWidget *secondTab = currentTab();
+        QVERIFY(secondTab && secondTab != firstTab);
+        QCOMPARE(secondTab->whatsThis(), QString::number(second));
+        QCOMPARE(tabs()->tabText(tabs()->currentIndex()), "Chai");
+        TRY_COMPARE(secondTab->selectedBottleIds(), Cave::IdSet{other});
+        QVERIFY(showsSheet(secondTab));
+        QVERIFY(firstTab->selectedBottleIds().isEmpty());
+        QVERIFY(shownMessages().indexOf("Unknown tag") >= 0
+                && shownMessages().indexOf("Unknown tag") < shownMessages().indexOf("Tag identified"));
+        TRY_VERIFY(readerThread.isDetecting());
+
+        // An open tab of that cellar is brought forward and shows every state again, whatever it showed.
+        const KeepingState laterState = Application::instance()->cave(second).bottle(later)->keepingState();
+        KeepingState shownState = laterState;
+        for (const KeepingState state : {ToBeConsumed, Optimized, ToBeKept}) {
+            if (state != laterState && !presentBottles(second, state).isEmpty())
+                shownState = state;
+        }
+        QVERIFY(shownState != laterState);
+        pressMenuButton(stateText(shownState, int(presentBottles(second, shownState).size())));
+        QCOMPARE(secondTab->filterFlags(), AllKeepingStates & ~shownState);
+        QCOMPARE(currentTab(), secondTab);
+        tabs()->setCurrentWidget(firstTab);
+        reader.present(5203);
+        TRY_COMPARE(currentTab(), secondTab);
+        TRY_COMPARE(secondTab->selectedBottleIds(), Cave::IdSet{later});
+        QCOMPARE(tabs()->count(), 3);
+        QCOMPARE(secondTab->filterFlags(), 0u);
+        QCOMPARE(cards(secondTab, "vl_fiche_divers").value("Electronic tag"), "<qt>5203</qt>");
+        TRY_VERIFY(readerThread.isDetecting());
+
+        // A bottle that the filters of its own tab hide is named, and the selection stays.
+        tabs()->setCurrentWidget(firstTab);
+        QTest::keyClicks(child<QLineEdit>(firstTab, "lineEditFilter"), "zzzz");
+        const Cave::IdSet before = firstTab->selectedBottleIds();
+        shownMessages().clear();
+        reader.present(5101);
+        TRY_VERIFY(shownMessages().contains("Tag identified but your bottle is hidden because of filters"));
+        QCOMPARE(currentTab(), firstTab);
+        QCOMPARE(firstTab->selectedBottleIds(), before);
+        TRY_VERIFY(readerThread.isDetecting());
+
+        // A tag that the database puts in the refusing tab's own cellar stops there.
+        tag(presentBottle(first, 1), "5104");
+        shownMessages().clear();
+        reader.present(5104);
+        TRY_VERIFY(shownMessages().contains("Unknown tag"));
+        TRY_VERIFY(readerThread.isDetecting());
+        QCOMPARE(shownMessages().count("Unknown tag"), 1);
+        QCOMPARE(currentTab(), firstTab);
+        QCOMPARE(tabs()->count(), 3);
+
+        // A lookup that fails is reported, and the next tag is read again.
+        runSql(database(), "ALTER TABLE Cave RENAME TO CaveAside");
+        QString failure;
+        onNextMessageBox(&failure);
+        reader.present(5202);
+        TRY_VERIFY(failure.startsWith("Exception thrown: SQL failure"));
+        TRY_VERIFY(readerThread.isDetecting());
+        runSql(database(), "ALTER TABLE CaveAside RENAME TO Cave");
+        reader.present(5203);
+        TRY_COMPARE(currentTab(), secondTab);
+        TRY_COMPARE(secondTab->selectedBottleIds(), Cave::IdSet{later});
+        TRY_VERIFY(readerThread.isDetecting());
+    }
+
+    void anEditInATabUpdatesTheCounters()
+    {
+        m_fixture = std::make_unique<SignedInFixture>(60);
+        m_fixture->stop();
+        const quint64 cellar = m_fixture->cellarId();
+        openWindow();
+        pressMenuButton(cellarButtonText(cellar));
+        CaveWidget *tab = currentTab();
+        QVERIFY(tab);
+
+        const auto countersNow = [this, cellar] {
+            const LocalData data(database());
+            QStringList texts = {cellarButtonText(cellar)};
+            const QList<QPair<KeepingState, int>> states = {{ToBeConsumed, data.countBottlesToConsume(cellar)},
+                                                            {Optimized, data.countBottlesOptimized(cellar)},
+                                                            {ToBeKept, data.countBottlesToKeep(cellar)}};
+            for (const auto &[state, count] : states) {
+                if (count > 0)
+                    texts << stateText(state, count);
+            }
+            return texts;
+        };
+        const auto homeCounters = [this](int count) {
+            tabs()->setCurrentIndex(0);
+            return menuTexts().mid(0, count);
+        };
+        const QStringList before = countersNow();
+        QCOMPARE(homeCounters(before.size()), before);
+
+        // Consuming a bottle from its sheet takes it off the cellar's count and its state's.
+        const quint64 drunk = smallest(presentBottles(cellar, ToBeConsumed | Optimized));
+        tabs()->setCurrentWidget(tab);
+        selectTiles(tab, {drunk});
+        onNextDialog([](QDialog *dialog) {
+            child<QDateEdit>(dialog, "dateEdit")->setDate(QDate(2024, 5, 17));
+            QMetaObject::invokeMethod(child<QPushButton>(dialog, "pb_ok"), &QPushButton::click, Qt::QueuedConnection);
+        });
+        click(child<QToolButton>(tab, "pb_bout_consommer"));
+        QCOMPARE(pendingDialogs(), 0);
+        QVERIFY(Application::instance()->cave(cellar).bottle(drunk)->isConsumed());
+        const QStringList afterConsumption = countersNow();
+        QVERIFY(afterConsumption != before);
+        QCOMPARE(homeCounters(afterConsumption.size()), afterConsumption);
+
+        // A new keeping period moves a bottle to another state's counter.
+        const quint64 young = smallest(presentBottles(cellar, ToBeConsumed | Optimized));
+        tabs()->setCurrentWidget(tab);
+        selectTiles(tab, {young});
+        onNextDialog([](QDialog *dialog) {
+            child<QComboBox>(dialog, "cb_gardemin")->setEditText("90");
+            child<QComboBox>(dialog, "cb_gardemax")->setEditText("99");
+            QMetaObject::invokeMethod(child<QPushButton>(dialog, "pb_ok"), &QPushButton::click, Qt::QueuedConnection);
+        });
+        propertyelement *keeping = cardsOf(tab, "vl_fiche").value("Period of keeping");
+        QVERIFY(keeping);
+        click(child(keeping, "pb_modifier_property"));
+        QCOMPARE(pendingDialogs(), 0);
+        QCOMPARE(Application::instance()->cave(cellar).bottle(young)->keepingState(), ToBeKept);
+        const QStringList afterEdit = countersNow();
+        QVERIFY(afterEdit != afterConsumption);
+        QCOMPARE(homeCounters(afterEdit.size()), afterEdit);
+    }
+};
+
+TAVERNOL_TEST(CellarTabsTest)
+#include "tst_cellartabs.moc"

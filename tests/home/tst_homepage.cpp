@@ -1,0 +1,581 @@
+#include "application.h"
+#include "cartethread.h"
+#include "caveswidget.h"
+#include "cavewidget.h"
+#include "chart.h"
+#include "checkedsql.h"
+#include "localdata.h"
+#include "paths.h"
+#include "pc.h"
+#include "readerfixture.h"
+#include "signedinfixture.h"
+#include "synchrothread.h"
+#include "testing.h"
+#include "texthelpers.h"
+#include "thlinegraph.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimeEdit>
+#include <QTreeWidget>
+
+/// The main window and its home page, with the real portal and the simulated reader.
+class HomePageTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<pc> m_window;
+
+    CavesWidget *home() const { return m_window->homePage(); }
+    CavesWidget::Page page() const { return home()->currentPage(); }
+    template <typename Type = QWidget>
+    Type *widget(const QString &name) const
+    {
+        return child<Type>(m_window.get(), name);
+    }
+    QTabWidget *tabs() const { return widget<QTabWidget>("tw_cave"); }
+    QString localText(const QString &statement, const QVariantList &values = {}) const
+    {
+        return m_fixture->localValue(statement, values).toString();
+    }
+
+    void openWindow()
+    {
+        m_window = std::make_unique<pc>();
+        m_window->show();
+    }
+
+    /// Waits for the start-up, or a synchronisation, to end on that page.
+    void settle(CavesWidget::Page expected = CavesWidget::CellarsPage)
+    {
+        // The form opens on the cellars page, which the start-up then fills.
+        TRY_VERIFY(!home()->isSynchronising() && page() == expected
+                   && (expected != CavesWidget::CellarsPage || !widget<QLabel>("labelWelcome")->text().isEmpty()));
+        dismissMessages();
+    }
+
+    /// A button that the cellars page made, by its text. New buttons are shown and placed by the next turns of the
+    /// event loop.
+    QPushButton *menuButton(const QString &text) const
+    {
+        QPushButton *found = nullptr;
+        std::ignore = QTest::qWaitFor(
+            [&] {
+                for (QPushButton *button : widget("mi_gerer")->findChildren<QPushButton *>()) {
+                    if (button->text() == text && button->isVisible() && button->height() > 0)
+                        found = button;
+                }
+                return found != nullptr;
+            },
+            patienceMs);
+        if (!found)
+            qFatal("No button %s among %s", qPrintable(text), qPrintable(menuTexts().join(", ")));
+        widget<QScrollArea>("sa_menu")->ensureWidgetVisible(found);
+        return found;
+    }
+
+    QStringList menuTexts() const
+    {
+        QCoreApplication::processEvents();
+        QStringList texts;
+        for (QPushButton *button : widget("mi_gerer")->findChildren<QPushButton *>()) {
+            if (button->isVisible())
+                texts << button->text();
+        }
+        return texts;
+    }
+
+    void press(QWidget *button)
+    {
+        dismissMessages();
+        click(button);
+    }
+
+    /// Rebuilds the cellars page the way the user can: through the batch page and back.
+    void rebuildCellarsPage()
+    {
+        press(menuButton("Consume bottles per batch"));
+        press(widget("pb_conso_termine"));
+        QCOMPARE(page(), CavesWidget::CellarsPage);
+    }
+
+    bool shown(const QString &text) const
+    {
+        return QTest::qWaitFor([&text] { return shownMessages().contains(text); }, patienceMs);
+    }
+
+    std::unique_ptr<SignedInFixture> m_fixture;
+
+private slots:
+    void init()
+    {
+        shownMessages().clear();
+        openedUrls().clear();
+        QSettings("kvx_stock", "general").clear();
+    }
+
+    void cleanup()
+    {
+        if (m_window && m_window->isVisible())
+            QTRY_VERIFY_WITH_TIMEOUT(!home()->isSynchronising(), patienceMs);
+        m_window.reset();
+        dismissMessages();
+        m_fixture.reset();
+    }
+
+    void firstStartSignsInAndSynchronises()
+    {
+        PortalFixture portal;
+        portal.addUser("alice");
+        SignedInFixture::removeLocalDatabase();
+        Application::instance()->remoteData()->setUser({});
+        openWindow();
+        settle(CavesWidget::LoginPage);
+        QTRY_VERIFY(widget("le_login")->hasFocus());
+        auto *login = widget<QLineEdit>("le_login");
+        auto *password = widget<QLineEdit>("le_mdp");
+        auto *error = widget<QLabel>("l_error");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+
+        press(widget("pb_demarrer"));
+        QCOMPARE(error->text(), "Missing login");
+        login->setText("alice");
+        press(widget("pb_demarrer"));
+        QCOMPARE(error->text(), "Missing password");
+        QVERIFY(password->hasFocus());
+
+        password->setText("wrong");
+        QTest::keyClick(password, Qt::Key_Return);
+        TRY_COMPARE(error->text(), "Wrong login or password");
+        QVERIFY(widget("pb_demarrer")->isEnabled() && widget("gr_mdp")->isEnabled());
+        QCOMPARE(login->text(), "alice");
+
+        portal.inject("getEncryptedPassword", Fault::dropRequest());
+        password->setText(PortalFixture::password);
+        press(widget("pb_demarrer"));
+        TRY_VERIFY(widget("pb_demarrer")->isEnabled());
+        QVERIFY(!error->text().isEmpty() && error->text() != "Wrong login or password");
+        QCOMPARE(page(), CavesWidget::LoginPage);
+
+        QTest::keyClick(password, Qt::Key_Return);
+        QCOMPARE(page(), CavesWidget::UpdatePage);
+        QVERIFY(widget("majbar")->isVisible());
+        settle();
+        QVERIFY(widget<QTreeWidget>("majlist")->topLevelItemCount() > 3);
+        QCOMPARE(widget<QLabel>("labelWelcome")->text(), "Welcome alice!");
+
+        const QString stored = localText("SELECT SystemUser_pwd FROM SystemUser");
+        QVERIFY(!stored.isEmpty() && stored != PortalFixture::password);
+        RemoteData again({localText("SELECT SystemUser_id FROM SystemUser").toULongLong(), "alice", stored, {}});
+        QVERIFY(again.getSession());
+        QCOMPARE(menuTexts(), QStringList({"Add a cellar", "Synchronize / update", "Documentation", "Online help",
+                                           "Disconnect me"}));
+    }
+
+    void offlineStartShowsTheLocalCellars()
+    {
+        m_fixture = std::make_unique<SignedInFixture>(40);
+        m_fixture->stop();
+        openWindow();
+        settle();
+        QVERIFY(!m_fixture->requestNames().contains("countUserRecords"));
+
+        const quint64 cellar = m_fixture->cellarId();
+        const QString name = localText("SELECT Cave_name FROM Cave WHERE Cave_id = ?", {cellar});
+        const LocalData data(Application::instance()->database());
+        const int present = m_fixture->localCount("Bouteille", "Bouteille_dSortie IS NULL");
+        const QStringList texts = menuTexts();
+        QCOMPARE(texts.value(0), name + " - " + CaveWidget::bottleCountText(present));
+        QStringList states;
+        if (const int count = data.countBottlesToConsume(cellar))
+            states << QString("%1 bottle(s)\nTo be consumed").arg(count);
+        if (const int count = data.countBottlesOptimized(cellar))
+            states << QString("%1 bottles\nOptimized").arg(count);
+        if (const int count = data.countBottlesToKeep(cellar))
+            states << QString("%1 bottles\nTo be kept").arg(count);
+        QVERIFY(!states.isEmpty());
+        QCOMPARE(texts.mid(1, states.size()), states);
+        QCOMPARE(texts.mid(1 + states.size()),
+                 QStringList({"Add a cellar", "Consume bottles per batch", "Synchronize / update", "My online cellar",
+                              "Documentation", "Online help", "Disconnect me"}));
+
+        const auto *graph = widget("mi_evol")->findChild<THLineGraph *>();
+        QVERIFY(graph);
+        QCOMPARE(graph->points().size(), 24);
+        const QDate next = QDate::currentDate().addMonths(1);
+        QCOMPARE(graph->points().last().label, next.toString("MM/yyyy"));
+        const QString start = QDate(next.year(), next.month(), 1).toString("yyyy-MM-dd");
+        QCOMPARE(graph->points().last().value.toInt(),
+                 m_fixture->localCount("Bouteille", QString("Bouteille_dEntree < '%1' AND (Bouteille_dSortie IS NULL "
+                                                            "OR Bouteille_dSortie >= '%1')")
+                                                        .arg(start)));
+
+        QSet<QString> origins;
+        QSqlQuery rows(Application::instance()->database());
+        rows.exec("SELECT Provenance_fullName FROM Bouteille WHERE Bouteille_dSortie IS NULL");
+        while (rows.next()) {
+            const QStringList levels = rows.value(0).toString().split('>');
+            if (levels.size() > 1)
+                origins << levels[1].trimmed();
+        }
+        const auto *pie = widget("widget_2")->findChild<chart *>();
+        QVERIFY(pie && !origins.isEmpty());
+        QCOMPARE(pie->findChild<QStandardItemModel *>()->rowCount(), origins.size());
+        QVERIFY(widget("widgetBottlesToBeConsummed")->isVisible() == (data.countBottlesToConsume(cellar) > 0));
+        QVERIFY(!widget("labelPostIt")->isVisible() && !widget("widgetNews")->isVisible());
+
+        // A keeping state opens the cellar with that state only; the cellar button shows them all again.
+        press(menuButton(states.last()));
+        QCOMPARE(tabs()->count(), 2);
+        auto *tab = qobject_cast<CaveWidget *>(tabs()->currentWidget());
+        QVERIFY(tab && tab->filterFlags() != 0 && tab->filterFlags() != AllKeepingStates);
+        tabs()->setCurrentIndex(0);
+        press(menuButton(texts.value(0)));
+        QCOMPARE(tabs()->currentWidget(), tab);
+        QCOMPARE(tab->filterFlags(), 0u);
+    }
+
+    void addsACellarOnceAndSendsIt()
+    {
+        m_fixture = std::make_unique<SignedInFixture>();
+        openWindow();
+        settle();
+        press(menuButton("Add a cellar"));
+        QCOMPARE(page(), CavesWidget::AddCellarPage);
+        auto *name = widget<QLineEdit>("le_nom_cave");
+        QVERIFY(name->hasFocus());
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(widget<QLabel>("l_error_add")->text(), "Invalid cellar name!");
+
+        name->setText("A;B");
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(page(), CavesWidget::CellarsPage);
+        QTest::keyClick(home(), Qt::Key_Return);
+        QCOMPARE(m_fixture->localCount("Cave", "Cave_name = 'A;B' AND syncState = 1"), 1);
+        const quint64 localId = m_fixture->localValue("SELECT Cave_id FROM Cave WHERE Cave_name = 'A;B'").toULongLong();
+        QCOMPARE(m_fixture->localCount("ElementDeRangement", QString("Cave_id = %1 AND ElementDeRangement_ref IS NULL "
+                                                                     "AND ElementDeRangement_desc = 'A;B'")
+                                                                 .arg(localId)),
+                 1);
+
+        press(menuButton("A;B - No bottle"));
+        QCOMPARE(tabs()->count(), 2);
+        QCOMPARE(tabs()->tabText(1), "A;B");
+        QCOMPARE(qobject_cast<CaveWidget *>(tabs()->currentWidget())->filterFlags(), 0u);
+
+        tabs()->setCurrentIndex(0);
+        press(menuButton("Synchronize / update"));
+        QCOMPARE(page(), CavesWidget::UpdatePage);
+        press(widget("pb_maj"));
+        settle();
+        QCOMPARE(tabs()->count(), 1);
+        QCOMPARE(m_fixture->count("Cave", "Cave_name = 'A;B'"), 1);
+        const QVariant portalId = m_fixture->value("SELECT Cave_id FROM Cave WHERE Cave_name = 'A;B'");
+        QCOMPARE(
+            m_fixture->localCount("Cave", "Cave_name = 'A;B' AND syncState = 0 AND Cave_id = " + portalId.toString()),
+            1);
+        QCOMPARE(m_fixture->count("ElementDeRangement", "Cave_id = " + portalId.toString()), 1);
+        QVERIFY(menuTexts().contains("A;B - No bottle"));
+
+        press(menuButton("Add a cellar"));
+        name->setText("Bread & Wine");
+        press(widget("pb_add_valider"));
+        press(menuButton("Bread && Wine - No bottle"));
+        QCOMPARE(tabs()->tabText(tabs()->currentIndex()), "Bread && Wine");
+    }
+
+    void consumesBottlesByTheirTags()
+    {
+        ReaderFixture reader;
+        m_fixture = std::make_unique<SignedInFixture>();
+        m_fixture->stop();
+        const auto bottle = [this](int rank) {
+            return m_fixture
+                ->localValue("SELECT Bouteille_id FROM Bouteille WHERE Bouteille_dSortie IS NULL "
+                             "ORDER BY Bouteille_id LIMIT 1 OFFSET ?",
+                             {rank})
+                .toULongLong();
+        };
+        const quint64 first = bottle(0), twin = bottle(1), second = bottle(2);
+        QSqlDatabase &database = Application::instance()->database();
+        LocalData(database).updateBouteille(first, {{"Tag_sn", "9001"}});
+        LocalData(database).updateBouteille(twin, {{"Tag_sn", "9001"}, {"Bouteille_dSortie", "2022-02-02 10:00:00"}});
+        LocalData(database).updateBouteille(second, {{"Tag_sn", "9002"}});
+        const int notes = m_fixture->localCount("Appreciation");
+
+        openWindow();
+        settle();
+        press(menuButton("Consume bottles per batch"));
+        QCOMPARE(page(), CavesWidget::BatchConsumptionPage);
+        QCOMPARE(widget<QLabel>("l_conso_txt")->text(), "Waiting for tag");
+        widget<QDateEdit>("dateEdit")->setDate(QDate(2024, 5, 17));
+        widget<QTimeEdit>("timeEdit")->setTime(QTime(19, 30));
+        widget<QComboBox>("cb_note")->setCurrentIndex(7);
+        widget<QTextEdit>("lab_com")->setPlainText("Fruity");
+        TRY_VERIFY(readerThread.isDetecting());
+
+        QSignalSpy tags(&readerThread, &CarteThread::detected);
+        auto *list = widget<QTreeWidget>("tw_tag");
+        reader.present(12345);
+        TRY_VERIFY(!tags.isEmpty() && readerThread.isDetecting());
+        QCOMPARE(list->topLevelItemCount(), 0);
+        QCOMPARE(m_fixture->localCount("Appreciation"), notes);
+
+        reader.present(9001);
+        TRY_COMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(0), "9001");
+        QCOMPARE(m_fixture->localCount("Bouteille", QString("Bouteille_id = %1 AND Bouteille_dSortie = '2024-05-17 "
+                                                            "19:30:00' AND Tag_sn = '9001' AND syncState = 2 AND "
+                                                            "TagCategory_id = 5")
+                                                        .arg(first)),
+                 1);
+        QCOMPARE(localText("SELECT Bouteille_dSortie FROM Bouteille WHERE Bouteille_id = ?", {twin}),
+                 "2022-02-02 10:00:00");
+        QCOMPARE(m_fixture->localCount("Appreciation", QString("Bouteille_id = %1 AND Appreciation_note = 7 AND "
+                                                               "Appreciation_commentaire = 'Fruity'")
+                                                           .arg(first)),
+                 1);
+
+        reader.present(9002);
+        TRY_COMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(m_fixture->localCount("Appreciation"), notes + 2);
+        press(widget("pb_conso_termine"));
+        const int present = m_fixture->localCount("Bouteille", "Bouteille_dSortie IS NULL");
+        QVERIFY(menuTexts().value(0).endsWith(" - " + CaveWidget::bottleCountText(present)));
+    }
+
+    void routesATagToTheCellarOfItsBottle()
+    {
+        ReaderFixture reader;
+        m_fixture = std::make_unique<SignedInFixture>();
+        m_fixture->stop();
+        const quint64 bottle = m_fixture
+                                   ->localValue("SELECT MIN(Bouteille_id) FROM Bouteille "
+                                                "WHERE Bouteille_dSortie IS NULL")
+                                   .toULongLong();
+        LocalData(Application::instance()->database()).updateBouteille(bottle, {{"Tag_sn", "4242"}});
+        openWindow();
+        settle();
+        TRY_VERIFY(readerThread.isDetecting());
+
+        reader.present(4242);
+        TRY_COMPARE(tabs()->count(), 2);
+        auto *tab = qobject_cast<CaveWidget *>(tabs()->currentWidget());
+        QVERIFY(tab);
+        TRY_COMPARE(tab->selectedBottleIds(), QSet<quint64>{bottle});
+        TRY_VERIFY(readerThread.isDetecting());
+
+        // The database puts the next bottle in the open cellar, which has not loaded it: the tab refuses the tag,
+        // and it is not handed back to it again and again.
+        const quint64 other = bottle + 1;
+        LocalData(Application::instance()->database()).updateBouteille(other, {{"Tag_sn", "4343"}});
+        shownMessages().clear();
+        reader.present(4343);
+        QVERIFY(shown("Unknown tag"));
+        TRY_VERIFY(readerThread.isDetecting());
+        QCOMPARE(shownMessages().count("Unknown tag"), 1);
+        QCOMPARE(tabs()->count(), 2);
+    }
+
+    void deletingACellarClosesItsTab()
+    {
+        m_fixture = std::make_unique<SignedInFixture>();
+        openWindow();
+        settle();
+        press(menuButton(menuTexts().value(0)));
+        QPointer tab = qobject_cast<CaveWidget *>(tabs()->currentWidget());
+        QVERIFY(tab);
+        onNextDialog([](QDialog *dialog) { click(child(dialog, "pb_ok")); });
+        tab->pb_deletecave_slot();
+        TRY_VERIFY(!tab);
+        QCOMPARE(tabs()->count(), 1);
+        QCOMPARE(m_fixture->localCount("Cave"), 0);
+        QVERIFY(!Application::instance()->caves().contains(m_fixture->cellarId()));
+        QCOMPARE(menuTexts().mid(0, 2), QStringList({"Add a cellar", "Synchronize / update"}));
+    }
+
+    void showsTheDashboardAndANewVersionOnce()
+    {
+        m_fixture = std::make_unique<SignedInFixture>();
+        writeFile(
+            m_fixture->dataDirectory() + "/dashboard.json",
+            QJsonDocument(QJsonObject{{"postIts", QJsonArray{"Welcome to the fair"}},
+                                      {"news", QJsonArray{QJsonObject{{"date", "2024-05-01"}, {"text", "Harvest"}},
+                                                          QJsonObject{{"date", "2024-05-02"}, {"text", "Bottling"}}}},
+                                      {"terms", "http://x/terms"}})
+                .toJson());
+        // The portal speaks Latin-1.
+        m_fixture->inject("getLastVersion",
+                          Fault::answer(QString("2.1[nc]http://x/get?a=1&b=2[nc]Vins à l'honneur").toLatin1()));
+        openWindow();
+        settle();
+
+        TRY_VERIFY(widget("labelPostIt")->isVisible() && widget("widgetNews")->isVisible());
+        QVERIFY(!widget("labelEvents")->isVisible() && !widget("widgetComments")->isVisible());
+        const QString announcement = "http://x/get?a=1&amp;b=2";
+        TRY_VERIFY(std::ranges::any_of(shownMessages(), [&](const QString &text) {
+            return text.contains("A new version") && text.count(announcement) == 3;
+        }));
+
+        const QString notesTitle = "<b>What's new in Tavernol?</b>";
+        dismissMessages();
+        rebuildCellarsPage();
+        rebuildCellarsPage();
+        QCOMPARE(shownMessages().count(notesTitle), 1);
+        QVERIFY(!QFile::exists(whatsNewFilePath()));
+        QVERIFY(std::ranges::any_of(m_window->findChildren<QLabel *>("te_info"),
+                                    [](const QLabel *label) { return label->text() == "Vins à l'honneur"; }));
+
+        const auto postIts = [this] {
+            QStringList texts;
+            for (const QLabel *label : widget("widgetPostIt")->findChildren<QLabel *>()) {
+                if (label->isVisible())
+                    texts << label->text();
+            }
+            return texts;
+        };
+        TRY_VERIFY(postIts().contains("Welcome to the fair"));
+        const QStringList before = postIts();
+        m_fixture->inject("getDashBoard", Fault::answer("one[na]two"));
+        shownMessages().clear();
+        rebuildCellarsPage();
+        TRY_VERIFY(std::ranges::any_of(shownMessages(), [](const QString &text) {
+            return text.contains("Unable to retrieve the dash board: getDashBoard(): 6 array expected but 2 given");
+        }));
+        QVERIFY(widget("labelPostIt")->isVisible());
+        QCOMPARE(postIts(), before);
+    }
+
+    void signsOutToAnEmptyLoginPage_data()
+    {
+        QTest::addColumn<bool>("synchronised");
+        QTest::addColumn<bool>("profileKept");
+        QTest::newRow("synchronised") << true << false;
+        QTest::newRow("failed") << false << false;
+        QTest::newRow("profile kept") << true << true;
+    }
+
+    void signsOutToAnEmptyLoginPage()
+    {
+        QFETCH(bool, synchronised);
+        QFETCH(bool, profileKept);
+        m_fixture = std::make_unique<SignedInFixture>();
+        openWindow();
+        settle();
+        const QString log = logFilePath("alice");
+        QVERIFY(QFile::exists(log));
+        press(menuButton(menuTexts().value(0)));
+        QCOMPARE(tabs()->count(), 2);
+        tabs()->setCurrentIndex(0);
+        if (!synchronised)
+            m_fixture->inject("countUserRecords", Fault::error("Closed for the harvest"));
+
+        // The window may close at the end of the synchronisation, so by then the sign-out must be complete.
+        const QString recovery = m_fixture->dataDirectory() + "/recovery";
+        QList<int> atEnd;
+        connect(home(), &CavesWidget::synchroend, this,
+                [&] { atEnd << page() << int(QDir(recovery).entryList(QDir::Files).size()); });
+        press(menuButton("Disconnect me"));
+        if (profileKept) {
+            connect(home()->findChild<SynchroThread *>(), &SynchroThread::finishedTh, this, [] {
+                runSql(Application::instance()->database(),
+                       "CREATE TRIGGER kept BEFORE DELETE ON SystemUser BEGIN SELECT RAISE(ABORT, 'kept'); END");
+            });
+        }
+        settle(CavesWidget::LoginPage);
+        QCOMPARE(atEnd, QList<int>({CavesWidget::LoginPage, synchronised ? 0 : 1}));
+        QCOMPARE(tabs()->count(), 1);
+        QVERIFY(widget<QLineEdit>("le_login")->text().isEmpty() && widget<QLineEdit>("le_mdp")->text().isEmpty());
+        QVERIFY(widget("pb_demarrer")->isEnabled() && widget("gr_compte")->isEnabled());
+        QVERIFY(!QFile::exists(log));
+        QCOMPARE(Application::instance()->remoteData()->user().id, quint64(0));
+        const QStringList received = QDir(m_fixture->dataDirectory() + "/recovery").entryList(QDir::Files);
+        if (profileKept) {
+            QVERIFY(shown(
+                literalRichText("Your profile could not be removed from this computer: kept Unable to fetch row")));
+        } else if (synchronised) {
+            QCOMPARE(m_fixture->localCount("SystemUser"), 0);
+            QVERIFY(received.isEmpty());
+        } else {
+            QVERIFY(shown("An error occured. Sending recovery informations"));
+            QCOMPARE(received.size(), 1);
+            QVERIFY(!QFile::exists(databaseFilePath()));
+        }
+    }
+
+    void aBrokenLocalVersionKeepsTheButtons()
+    {
+        m_fixture = std::make_unique<SignedInFixture>();
+        openWindow();
+        settle();
+        runSql(Application::instance()->database(), "DROP TABLE Version");
+        press(menuButton("Synchronize / update"));
+        QString failure;
+        onNextMessageBox(&failure);
+        // As the button would, but not through the toolkit's mouse handling, which leaks when an exception crosses it.
+        QMetaObject::invokeMethod(home(), "pb_maj_slot", Qt::QueuedConnection);
+        TRY_VERIFY(failure.startsWith("Exception thrown: SQL failure"));
+        QVERIFY(widget("pb_maj")->isVisible() && widget("pb_backmaj")->isVisible());
+        QVERIFY(!home()->isSynchronising());
+    }
+
+    void closesAfterSendingTheLastChanges()
+    {
+        m_fixture = std::make_unique<SignedInFixture>();
+        openWindow();
+        settle();
+        LocalData(Application::instance()->database()).updateCave(m_fixture->cellarId(), {{"Cave_name", "Renamed"}});
+        m_window->move(150, 120);
+        m_window->resize(900, 640);
+
+        m_window->close();
+        QVERIFY(m_window->isVisible());
+        TRY_VERIFY(!m_window->isVisible());
+        QCOMPARE(m_fixture->value("SELECT Cave_name FROM Cave WHERE Cave_id = ?", {m_fixture->cellarId()}).toString(),
+                 "Renamed");
+        m_window.reset();
+
+        m_fixture->stop();
+        openWindow();
+        settle();
+        QCOMPARE(m_window->pos(), QPoint(150, 120));
+        QCOMPARE(m_window->size(), QSize(900, 640));
+        m_window->close();
+        QVERIFY(!m_window->isVisible());
+    }
+
+    void aRunningSynchronisationHoldsTheCloseEvenOffline()
+    {
+        m_fixture = std::make_unique<SignedInFixture>();
+        openWindow();
+        settle();
+        m_fixture->inject("countUserRecords", Fault::hold());
+        press(menuButton("Synchronize / update"));
+        press(widget("pb_maj"));
+        TRY_COMPARE(m_fixture->held(), 1);
+        QVERIFY(home()->isSynchronising());
+
+        m_fixture->stop();
+        m_window->close();
+        m_window->close();
+        QVERIFY(m_window->isVisible());
+        m_fixture->release();
+        TRY_VERIFY(!m_window->isVisible());
+        QVERIFY(!home()->isSynchronising());
+    }
+};
+
+TAVERNOL_TEST(HomePageTest)
+#include "tst_homepage.moc"

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""What the journey asks of the desktop and of the local database, without a window manager.
+
+  desktop.py close WINDOW   asks the window to close, as its close button would (WM_DELETE_WINDOW)
+  desktop.py bottles FILE   prints the number of bottles in a local database, 0 while it has none
+  desktop.py intact FILE    succeeds when SQLite finds the database sound
+"""
+
+import ctypes
+import os
+import pathlib
+import sqlite3
+import sys
+
+CLIENT_MESSAGE = 33
+NO_EVENT_MASK = 0
+
+
+class ClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class Event(ctypes.Union):
+    _fields_ = [("message", ClientMessageEvent), ("size", ctypes.c_long * 24)]
+
+
+def close(window):
+    xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(Event)]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        sys.exit("desktop.py: the display %s does not answer" % os.environ.get("DISPLAY", "(none)"))
+    event = Event()
+    event.message.type = CLIENT_MESSAGE
+    event.message.window = window
+    event.message.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", False)
+    event.message.format = 32
+    event.message.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", False)
+    sent = xlib.XSendEvent(display, window, False, NO_EVENT_MASK, ctypes.byref(event))
+    xlib.XCloseDisplay(display)  # sends what is queued
+    if not sent:
+        sys.exit("desktop.py: the close request could not be sent")
+
+
+def connect(path):
+    # Read only, and patient while the application writes.
+    return sqlite3.connect(pathlib.Path(path).absolute().as_uri() + "?mode=ro", uri=True, timeout=5)
+
+
+def bottles(path):
+    if not os.path.isfile(path) or os.path.getsize(path) == 0:
+        return 0
+    with connect(path) as database:
+        try:
+            return database.execute("SELECT count(*) FROM Bouteille").fetchone()[0]
+        except sqlite3.OperationalError as failure:
+            if "no such table" in str(failure):
+                return 0
+            raise
+
+
+def intact(path):
+    with connect(path) as database:
+        return database.execute("PRAGMA integrity_check").fetchone()[0] == "ok"
+
+
+def main(arguments):
+    if len(arguments) != 2:
+        sys.exit(__doc__)
+    command, operand = arguments
+    if command == "close":
+        close(int(operand, 0))
+    elif command == "bottles":
+        print(bottles(operand))
+    elif command == "intact":
+        sys.exit(0 if intact(operand) else 1)
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

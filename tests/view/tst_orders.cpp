@@ -1,0 +1,703 @@
+#include "application.h"
+#include "caveswidget.h"
+#include "cavewidget.h"
+#include "checkedsql.h"
+#include "commandehistorique.h"
+#include "lignecommande.h"
+#include "pc.h"
+#include "requestrecap.h"
+#include "signedinfixture.h"
+#include "testing.h"
+#include "transactionelement.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+/// Orders with a cellarman, through the main window, the real portal playing the cellarman, and the synchronisation.
+class OrdersTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SignedInFixture> m_fixture;
+    std::unique_ptr<pc> m_window;
+    quint64 m_cellarmanCave = 0;
+
+    CavesWidget *home() const { return m_window->homePage(); }
+    template <typename Type = QWidget>
+    Type *widget(const QString &name) const
+    {
+        return child<Type>(m_window.get(), name);
+    }
+    QTabWidget *tabs() const { return widget<QTabWidget>("tw_cave"); }
+    QSqlDatabase &local() const { return Application::instance()->database(); }
+
+    void settle()
+    {
+        TRY_VERIFY(!home()->isSynchronising() && home()->currentPage() == CavesWidget::CellarsPage
+                   && !widget<QLabel>("labelWelcome")->text().isEmpty());
+        dismissMessages();
+    }
+
+    QPushButton *menuButton(const QString &text, bool mustExist = true) const
+    {
+        QPushButton *found = nullptr;
+        std::ignore = QTest::qWaitFor(
+            [&] {
+                for (QPushButton *button : widget("mi_gerer")->findChildren<QPushButton *>()) {
+                    if (button->text() == text && button->isVisible())
+                        found = button;
+                }
+                return found != nullptr;
+            },
+            mustExist ? patienceMs : 500);
+        if (!found && mustExist)
+            qFatal("No button %s", qPrintable(text));
+        return found;
+    }
+
+    void press(QWidget *button)
+    {
+        dismissMessages();
+        click(button);
+    }
+
+    /// A portal with alice, her cellar and the cellarman "Les Chais", and the window open on them.
+    void start(int bottles = 20, int heldByCellarman = 0)
+    {
+        m_fixture = std::make_unique<SignedInFixture>(bottles);
+        m_fixture->addCellarman(SignedInFixture::login, "Les Chais");
+        m_cellarmanCave = m_fixture->value("SELECT MAX(Cave_id) FROM Cave WHERE Caviste_id IS NOT NULL").toULongLong();
+        if (heldByCellarman > 0)
+            giveToCellarman(heldByCellarman);
+        QVERIFY(m_fixture->synchronize());
+        m_window = std::make_unique<pc>();
+        m_window->show();
+        settle();
+    }
+
+    /// Bottles of alice's cellar that the cellarman keeps, as after a deposit he processed.
+    void giveToCellarman(int count)
+    {
+        const quint64 root = m_fixture
+                                 ->value("SELECT MIN(ElementDeRangement_id) FROM ElementDeRangement WHERE Cave_id = ?",
+                                         {m_cellarmanCave})
+                                 .toULongLong();
+        runSql(m_fixture->database(), "UPDATE Clock SET Clock_now = datetime('now') WHERE Clock_now < datetime('now')");
+        runSql(m_fixture->database(),
+               "UPDATE Bouteille SET ElementDeRangement_id = ?, Bouteille_ddm = datetime('now') WHERE Bouteille_id IN "
+               "(SELECT Bouteille_id FROM Bouteille WHERE ElementDeRangement_id = ? ORDER BY Bouteille_id LIMIT ?)",
+               {root, m_fixture->rootId(), count});
+    }
+
+    void synchronise()
+    {
+        tabs()->setCurrentIndex(0);
+        press(menuButton("Synchronize / update"));
+        press(widget("pb_maj"));
+        settle();
+    }
+
+    QList<quint64> presentBottles(quint64 cave, int count) const
+    {
+        QSqlQuery rows =
+            runSql(local(),
+                   "SELECT Bouteille_id FROM Bouteille JOIN ElementDeRangement USING (ElementDeRangement_id) "
+                   "WHERE Cave_id = ? AND Bouteille_dSortie IS NULL ORDER BY Bouteille_id LIMIT ?",
+                   {cave, count});
+        QList<quint64> ids;
+        while (rows.next())
+            ids << rows.value(0).toULongLong();
+        return ids;
+    }
+
+    int bottlesIn(quint64 cave, const QString &condition = "1") const
+    {
+        return m_fixture
+            ->localValue("SELECT COUNT(*) FROM Bouteille JOIN ElementDeRangement "
+                         "USING (ElementDeRangement_id) WHERE Cave_id = ? AND "
+                             + condition,
+                         {cave})
+            .toInt();
+    }
+
+    CaveWidget *openCellar(quint64 cave)
+    {
+        tabs()->setCurrentIndex(0);
+        for (QPushButton *button : widget("mi_gerer")->findChildren<QPushButton *>()) {
+            if (button->isVisible() && button->whatsThis().startsWith(QString::number(cave) + ';')) {
+                press(button);
+                break;
+            }
+        }
+        auto *tab = qobject_cast<CaveWidget *>(tabs()->currentWidget());
+        if (!tab || tab->whatsThis() != QString::number(cave))
+            qFatal("The cellar %llu did not open", cave);
+        return tab;
+    }
+
+    void deposit(const QList<quint64> &ids)
+    {
+        emit openCellar(m_fixture->cellarId())->addBottleToStoreRequest(QSet<quint64>(ids.begin(), ids.end()));
+    }
+
+    void withdraw(const QList<quint64> &ids)
+    {
+        CaveWidget *tab = openCellar(m_cellarmanCave);
+        for (const quint64 id : ids)
+            emit tab->addToOrderRetrait(id);
+    }
+
+    CommandeHistorique *openOrders()
+    {
+        tabs()->setCurrentIndex(0);
+        press(menuButton("My order"));
+        auto *orders = qobject_cast<CommandeHistorique *>(tabs()->currentWidget());
+        if (!orders)
+            qFatal("The orders tab did not open");
+        return orders;
+    }
+
+    static QList<TransactionElement *> cards(const CommandeHistorique *orders)
+    {
+        QList<TransactionElement *> found;
+        QLayout *history = child(orders, "scrollAreaRequest")->layout();
+        for (int index = 0; index < history->count(); ++index) {
+            if (auto *card = qobject_cast<TransactionElement *>(history->itemAt(index)->widget()))
+                found << card;
+        }
+        return found;
+    }
+
+    static QString text(const TransactionElement *card) { return child<QLabel>(card, "labelText")->text(); }
+
+    static QList<LigneCommande *> summaryLines(const CommandeHistorique *orders)
+    {
+        auto *list = child<QListWidget>(orders, "listWidgetSummary");
+        QList<LigneCommande *> lines;
+        for (int row = 0; row < list->count(); ++row)
+            lines << qobject_cast<LigneCommande *>(list->itemWidget(list->item(row)));
+        return lines;
+    }
+
+    static QList<LigneCommande *> formLines(const CommandeHistorique *orders)
+    {
+        QList<LigneCommande *> lines;
+        for (LigneCommande *line : child(orders, "scrollAreaWidgetContents")->findChildren<LigneCommande *>()) {
+            if (line->isVisibleTo(orders))
+                lines << line;
+        }
+        return lines;
+    }
+
+    static bool onForm(const CommandeHistorique *orders)
+    {
+        return child<QStackedWidget>(orders, "sw_order")->currentIndex() == 1;
+    }
+
+    /// Chooses the first own cellar in a combo box of a card or a line.
+    static void chooseCellar(QWidget *owner, int entry = 1)
+    {
+        auto *box = child<QComboBox>(owner, "cb_cave");
+        QVERIFY(box->isVisibleTo(owner) && box->count() > entry);
+        box->setCurrentIndex(entry);
+        emit box->activated(entry);
+    }
+
+    /// Writes a deposit of these bottles through the form.
+    quint64 writeDeposit(const QList<quint64> &ids)
+    {
+        deposit(ids);
+        CommandeHistorique *orders = openOrders();
+        press(child(orders, "pushButtonStore"));
+        std::ignore = QTest::qWaitFor([&] { return formLines(orders).size() == ids.size(); }, patienceMs);
+        press(child(orders, "pb_valider"));
+        return newestOrder();
+    }
+
+    quint64 newestOrder() const
+    {
+        return m_fixture->localValue("SELECT MAX(Transaction_id) FROM `Transaction`").toULongLong();
+    }
+
+private slots:
+    void init() { shownMessages().clear(); }
+
+    void cleanup()
+    {
+        if (m_window && m_window->isVisible())
+            QTRY_VERIFY_WITH_TIMEOUT(!home()->isSynchronising(), patienceMs);
+        m_window.reset();
+        dismissMessages();
+        m_fixture.reset();
+    }
+
+    void depositFollowsTheCellarmanAndAFailureWritesNothing()
+    {
+        start();
+        const QList<quint64> ids = presentBottles(m_fixture->cellarId(), 3);
+        const int present = bottlesIn(m_fixture->cellarId(), "Bouteille_dSortie IS NULL");
+        runSql(local(), "UPDATE Bouteille SET Appellation_name = '<i>Cru</i>', Tag_sn = '77' WHERE Bouteille_id = ?",
+               {ids[0]});
+        deposit(ids);
+        CommandeHistorique *orders = openOrders();
+        QCOMPARE(tabs()->tabText(tabs()->currentIndex()), "Commande");
+        QVERIFY(cards(orders).isEmpty());
+        press(child(orders, "pushButtonStore"));
+        QVERIFY(onForm(orders));
+        QVERIFY(!child(orders, "gr_Address")->isVisible());
+        QCOMPARE(formLines(orders).size(), 3);
+        QCOMPARE(child<QComboBox>(orders, "cb_caviste")->currentText(), "Les Chais");
+        const QList<QLabel *> appellations =
+            child(orders, "scrollAreaWidgetContents")->findChildren<QLabel *>("lab_appellation");
+        const auto literal = std::ranges::find_if(appellations, [](const QLabel *label) {
+            return label->isVisibleTo(label->window()) && label->text() == "<i>Cru</i>";
+        });
+        QVERIFY(literal != appellations.end());
+        QCOMPARE((*literal)->textFormat(), Qt::PlainText);
+        child<QPlainTextEdit>(child(orders, "sw_form"), "plainTextEditComment")->setPlainText("  Handle with care  ");
+
+        // The second line cannot be written: nothing of the order may stay.
+        runSql(local(),
+               "CREATE TEMP TRIGGER refuseLines AFTER INSERT ON BouteilleTransaction "
+               "WHEN (SELECT COUNT(*) FROM BouteilleTransaction) > 1 BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        press(child(orders, "pb_valider"));
+        QVERIFY(shownMessages().contains("Your order could not be saved."));
+        QVERIFY(!shownMessages().contains("Your order has been validated"));
+        QCOMPARE(m_fixture->localCount("Transaction"), 0);
+        QCOMPARE(m_fixture->localCount("BouteilleTransaction"), 0);
+        QCOMPARE(bottlesIn(m_fixture->cellarId(), "Bouteille_dSortie IS NULL"), present);
+        QCOMPARE(m_fixture->localValue("SELECT Tag_sn FROM Bouteille WHERE Bouteille_id = ?", {ids[0]}).toString(),
+                 "77");
+        QVERIFY(onForm(orders));
+        TRY_COMPARE(formLines(orders).size(), 3);
+        QVERIFY(child(orders, "pb_valider")->isEnabled());
+        QCOMPARE(child<QPlainTextEdit>(child(orders, "sw_form"), "plainTextEditComment")->toPlainText(),
+                 "  Handle with care  ");
+        runSql(local(), "DROP TRIGGER refuseLines");
+
+        shownMessages().clear();
+        press(child(orders, "pb_valider"));
+        QVERIFY(shownMessages().contains("Your order has been validated"));
+        QVERIFY(!onForm(orders));
+        const quint64 order = newestOrder();
+        QCOMPARE(m_fixture->localCount("Transaction",
+                                       "Transaction_type = 1 AND Transaction_comment = 'Handle with care' "
+                                       "AND syncState = 1"),
+                 1);
+        QCOMPARE(m_fixture->localCount("BouteilleTransaction", "syncState = 1"), 3);
+        QCOMPARE(
+            bottlesIn(m_fixture->cellarId(), "Bouteille_dSortie IS NOT NULL AND Tag_sn = '' AND TagCategory_id = 5"),
+            3);
+        QCOMPARE(cards(orders).size(), 1);
+        QVERIFY(text(cards(orders)[0]).contains("Waiting for synchronisation"));
+        QVERIFY(text(cards(orders)[0]).contains("3 bottle(s)"));
+        QVERIFY(child<QPlainTextEdit>(child(orders, "sw_form"), "plainTextEditComment")->toPlainText().isEmpty());
+
+        // The cellarman's progress arrives with each synchronisation.
+        const struct
+        {
+            int progress;
+            const char *text;
+        } steps[] = {{0, "To-process"}, {2, "Processing"}, {3, "Processed"}};
+        quint64 sent = order;
+        for (const auto &step : steps) {
+            if (step.progress != 0)
+                m_fixture->setOrder(sent, step.progress);
+            synchronise();
+            sent = newestOrder();
+            QCOMPARE(m_fixture->count("Transaction"), 1);
+            orders = openOrders();
+            QCOMPARE(cards(orders).size(), 1);
+            QVERIFY2(text(cards(orders)[0]).contains(step.text), qPrintable(text(cards(orders)[0])));
+            QVERIFY(!child(cards(orders)[0], "cb_cave")->isVisible());
+        }
+        QCOMPARE(m_fixture->count("Bouteille", QString("Bouteille_dSortie IS NOT NULL AND Bouteille_id IN (%1, %2, %3)")
+                                                   .arg(ids[0])
+                                                   .arg(ids[1])
+                                                   .arg(ids[2])),
+                 3);
+        // The processed deposit puts copies of the bottles in the cellarman's cellar.
+        QCOMPARE(bottlesIn(m_cellarmanCave), 3);
+    }
+
+    void aWithdrawalNeedsAWholeAddressAndRemembersIt()
+    {
+        start(20, 6);
+        const QList<quint64> held = presentBottles(m_cellarmanCave, 6);
+        QCOMPARE(held.size(), 6);
+
+        withdraw(held.mid(0, 2));
+        CommandeHistorique *orders = openOrders();
+        press(child(orders, "pushButtonWithdraw"));
+        QVERIFY(child(orders, "gr_Address")->isVisible());
+        QVERIFY(child<QRadioButton>(orders, "radioButtonNewAddress")->isChecked());
+        QVERIFY(!child(orders, "radioButtonExistingAddress")->isEnabled());
+        QCOMPARE(formLines(orders).size(), 2);
+
+        child<QLineEdit>(orders, "le_address_form")->setText("3 rue des Vignes");
+        child<QLineEdit>(orders, "le_city")->setText("Beaune");
+        press(child(orders, "pb_valider"));
+        QVERIFY(shownMessages().contains("Please enter a zip"));
+        QCOMPARE(orders->window()->focusWidget(), child(orders, "le_zip"));
+        QCOMPARE(m_fixture->localCount("Transaction"), 0);
+        child<QLineEdit>(orders, "le_zip")->setText("21200");
+        press(child(orders, "pb_valider"));
+        QCOMPARE(m_fixture->localCount("Transaction",
+                                       "Transaction_type = 2 AND Transaction_address = '3 rue des Vignes' "
+                                       "AND Transaction_zip = '21200' AND Transaction_city = 'Beaune'"),
+                 1);
+
+        // Next time the address is offered.
+        withdraw(held.mid(2, 1));
+        orders = openOrders();
+        press(child(orders, "pushButtonWithdraw"));
+        QVERIFY(child<QRadioButton>(orders, "radioButtonExistingAddress")->isChecked());
+        QVERIFY(!child(orders, "le_address_form")->isEnabled());
+        auto *stored = child<QComboBox>(orders, "cb_oldAddress");
+        QCOMPARE(stored->count(), 1);
+        QCOMPARE(stored->currentText(), "3 rue des Vignes - 21200 Beaune");
+        press(child(orders, "pb_valider"));
+        QCOMPARE(m_fixture->localCount("Transaction",
+                                       "Transaction_address = '3 rue des Vignes' AND Transaction_city = 'Beaune'"),
+                 2);
+
+        // Or the bottles are collected on site.
+        withdraw(held.mid(3, 1));
+        orders = openOrders();
+        press(child(orders, "pushButtonWithdraw"));
+        press(child(orders, "radioButtonNoDelivery"));
+        press(child(orders, "pb_valider"));
+        QCOMPARE(m_fixture->localCount("Transaction", "Transaction_type = 2 AND Transaction_address IS NULL"), 1);
+        QCOMPARE(cards(orders).size(), 3);
+        for (TransactionElement *card : cards(orders)) {
+            click(card);
+            const QString address = child<QLineEdit>(orders, "lineEditAddress")->text();
+            QVERIFY2(address == "3 rue des Vignes - 21200 Beaune" || address == "Removal on site", qPrintable(address));
+            QCOMPARE(child<QLineEdit>(orders, "lineEditCellarman")->text(), "Les Chais");
+        }
+        QCOMPARE(bottlesIn(m_cellarmanCave, "Bouteille_dSortie IS NOT NULL"), 4);
+
+        // The tab can be closed, and comes back new.
+        const int count = tabs()->count();
+        emit tabs()->tabCloseRequested(tabs()->indexOf(orders));
+        QCOMPARE(tabs()->count(), count - 1);
+        orders = openOrders();
+        QCOMPARE(orders->orderType(), 0);
+        QCOMPARE(cards(orders).size(), 3);
+    }
+
+    void aProcessedWithdrawalMakesOneNewBottlePerBottle_data()
+    {
+        QTest::addColumn<int>("otherOrders");
+        QTest::addColumn<bool>("wholeOrder");
+        QTest::newRow("alone") << 0 << true;
+        QTest::newRow("first of 60") << 59 << true;
+        QTest::newRow("line by line") << 0 << false;
+    }
+
+    void aProcessedWithdrawalMakesOneNewBottlePerBottle()
+    {
+        QFETCH(int, otherOrders);
+        QFETCH(bool, wholeOrder);
+        start(20, 3);
+        const QList<quint64> held = presentBottles(m_cellarmanCave, 3);
+        withdraw(held);
+        CommandeHistorique *orders = openOrders();
+        press(child(orders, "pushButtonWithdraw"));
+        press(child(orders, "radioButtonNoDelivery"));
+        press(child(orders, "pb_valider"));
+        synchronise();
+        m_fixture->setOrder(newestOrder(), 3);
+        synchronise();
+        const quint64 order = newestOrder();
+        for (int other = 0; other < otherOrders; ++other)
+            runSql(local(), "INSERT INTO `Transaction` (Transaction_type, Transaction_destStatus, syncState) "
+                            "VALUES (1, 1, 0)");
+
+        const quint64 own = m_fixture->cellarId();
+        const int before = bottlesIn(own);
+        orders = openOrders();
+        QCOMPARE(cards(orders).size(), otherOrders + 1);
+        TransactionElement *card = cards(orders)[0];
+        QVERIFY(text(card).contains("Waiting for your reception"));
+        QVERIFY(child(card, "cb_cave")->isVisible() && child(card, "pushButtonCancel")->isVisible());
+
+        click(card);
+        QVERIFY(card->isSelected());
+        QList<LigneCommande *> lines = summaryLines(orders);
+        QCOMPARE(lines.size(), 3);
+        const quint64 first = lines[0]->bottleId();
+        chooseCellar(lines[0]);
+        QCOMPARE(m_fixture
+                     ->localValue("SELECT BouteilleTransaction_sourceStatus FROM BouteilleTransaction "
+                                  "WHERE Bouteille_id = ?",
+                                  {first})
+                     .toInt(),
+                 1);
+        QCOMPARE(bottlesIn(own), before + 1);
+        lines = summaryLines(orders);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(child<QLabel>(lines[0], "l_status")->text(), "Enclose");
+        QVERIFY(!child(lines[0], "cb_cave")->isVisibleTo(lines[0]));
+        QVERIFY(text(card).contains("Waiting for your reception"));
+
+        if (wholeOrder) {
+            chooseCellar(card);
+        } else {
+            // The last answer comes from a line, and rolls the order up while no card is being answered.
+            for (int rank : {1, 2})
+                chooseCellar(summaryLines(orders)[rank]);
+        }
+        QCOMPARE(bottlesIn(own), before + 3);
+        QCOMPARE(bottlesIn(own, "Bouteille.syncState = 1 AND Bouteille_dSortie IS NULL AND Tag_sn IS NULL "
+                                "AND Bouteille_comment IS NULL"),
+                 3);
+        QCOMPARE(
+            m_fixture->localCount("BouteilleTransaction", "BouteilleTransaction_sourceStatus = 1 AND Transaction_id = "
+                                                              + QString::number(order)),
+            3);
+        QCOMPARE(
+            m_fixture
+                ->localValue("SELECT Transaction_sourceStatus FROM `Transaction` WHERE Transaction_id = ?", {order})
+                .toInt(),
+            1);
+        TRY_VERIFY(text(card).contains("Enclose"));
+        QVERIFY(!child(card, "cb_cave")->isVisible());
+        for (LigneCommande *line : summaryLines(orders))
+            QCOMPARE(child<QLabel>(line, "l_status")->text(), "Enclose");
+
+        // Accepted orders stay in the history.
+        orders = openOrders();
+        QCOMPARE(cards(orders).size(), otherOrders + 1);
+        if (otherOrders == 0) {
+            const int onPortal = m_fixture->count("Bouteille");
+            synchronise();
+            QCOMPARE(m_fixture->count("BouteilleTransaction", "BouteilleTransaction_sourceStatus = 1"), 3);
+            QCOMPARE(m_fixture->count("Bouteille"), onPortal + 3);
+        }
+    }
+
+    void aDepositCancelledByTheCellarmanIsRefused()
+    {
+        start();
+        writeDeposit(presentBottles(m_fixture->cellarId(), 3));
+        synchronise();
+        m_fixture->setOrder(newestOrder(), 4);
+        synchronise();
+        const int before = bottlesIn(m_fixture->cellarId());
+
+        CommandeHistorique *orders = openOrders();
+        TransactionElement *card = cards(orders).value(0);
+        QVERIFY(card && text(card).contains("Waiting for your reception"));
+        press(child(card, "pushButtonCancel"));
+        TRY_VERIFY(text(card).contains("Disputed"));
+        QVERIFY(!text(card).contains("bottle(s)"));
+        QVERIFY(!child(card, "pushButtonCancel")->isVisible());
+        QCOMPARE(m_fixture->localCount("BouteilleTransaction", "BouteilleTransaction_sourceStatus = 2"), 3);
+        QCOMPARE(m_fixture->localCount("Transaction", "Transaction_sourceStatus = 2"), 1);
+        QCOMPARE(bottlesIn(m_fixture->cellarId()), before);
+        for (LigneCommande *line : summaryLines(orders))
+            QCOMPARE(child<QLabel>(line, "l_status")->text(), "Contest");
+
+        // A refused order is no longer pending.
+        orders = openOrders();
+        QVERIFY(cards(orders).isEmpty());
+        synchronise();
+        QCOMPARE(m_fixture->count("Transaction", "Transaction_sourceStatus = 2"), 1);
+    }
+
+    void cancellingEveryLineOfAnUnsentOrderRemovesIt()
+    {
+        start();
+        const QList<quint64> ids = presentBottles(m_fixture->cellarId(), 2);
+        runSql(local(), "UPDATE Bouteille SET syncState = 0 WHERE Bouteille_id IN (?, ?)", {ids[0], ids[1]});
+        const int present = bottlesIn(m_fixture->cellarId(), "Bouteille_dSortie IS NULL");
+        const int presentOnPortal = m_fixture->count("Bouteille", "Bouteille_dSortie IS NULL");
+        writeDeposit(ids);
+        CommandeHistorique *orders = openOrders();
+        QCOMPARE(cards(orders).size(), 1);
+        click(cards(orders)[0]);
+        QCOMPARE(summaryLines(orders).size(), 2);
+
+        press(child(summaryLines(orders)[0], "pushButtonCancel"));
+        QCOMPARE(summaryLines(orders).size(), 1);
+        QCOMPARE(m_fixture->localCount("BouteilleTransaction"), 1);
+        QVERIFY(text(cards(orders)[0]).contains("1 bottle(s)"));
+        press(child(summaryLines(orders)[0], "pushButtonCancel"));
+        QVERIFY(summaryLines(orders).isEmpty());
+        TRY_VERIFY(cards(orders).isEmpty());
+        QCOMPARE(m_fixture->localCount("Transaction"), 0);
+        QCOMPARE(m_fixture->localCount("BouteilleTransaction"), 0);
+        QCOMPARE(bottlesIn(m_fixture->cellarId(), "Bouteille_dSortie IS NULL"), present);
+
+        synchronise();
+        QCOMPARE(m_fixture->count("Transaction"), 0);
+        QCOMPARE(m_fixture->count("Bouteille", "Bouteille_dSortie IS NULL"), presentOnPortal);
+    }
+
+    void aLongOrderShowsEveryLineAsItIsScrolled()
+    {
+        start(40);
+        const QList<quint64> ids = presentBottles(m_fixture->cellarId(), 30);
+        writeDeposit(ids);
+        CommandeHistorique *orders = openOrders();
+        click(cards(orders).value(0));
+        auto *list = child<QListWidget>(orders, "listWidgetSummary");
+        QCOMPARE(list->count(), ids.size());
+        QVERIFY(list->itemWidget(list->item(0)));
+        QSet<quint64> shown;
+        for (int row = 0; row < list->count(); ++row) {
+            list->scrollToItem(list->item(row));
+            TRY_VERIFY(list->itemWidget(list->item(row)));
+            shown.insert(qobject_cast<LigneCommande *>(list->itemWidget(list->item(row)))->bottleId());
+        }
+        QCOMPARE(shown, QSet<quint64>(ids.begin(), ids.end()));
+    }
+
+    void aBottleLeavingAWrittenOrderIsSentAgain_data()
+    {
+        QTest::addColumn<int>("syncState");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("synchronised") << 0 << 2;
+        QTest::newRow("never sent") << 1 << 1;
+        QTest::newRow("changed") << 2 << 2;
+    }
+
+    void aBottleLeavingAWrittenOrderIsSentAgain()
+    {
+        QFETCH(int, syncState);
+        QFETCH(int, expected);
+        start();
+        const quint64 bottle = presentBottles(m_fixture->cellarId(), 1).value(0);
+        runSql(local(),
+               "UPDATE Bouteille SET Bouteille_dSortie = '2024-01-01 10:00:00', "
+               "Bouteille_ddm = '2024-01-01 10:00:00', syncState = ? WHERE Bouteille_id = ?",
+               {syncState, bottle});
+        QSignalSpy released(home(), &CavesWidget::activBottles);
+        QMetaObject::invokeMethod(home(), "restoreBottle", Q_ARG(quint64, bottle));
+        QCOMPARE(released.size(), 1);
+        QCOMPARE(
+            m_fixture
+                ->localValue("SELECT syncState FROM Bouteille WHERE Bouteille_id = ? AND Bouteille_dSortie IS NULL "
+                             "AND Bouteille_ddm > '2024-01-01 10:00:00'",
+                             {bottle})
+                .toInt(),
+            expected);
+    }
+
+    void collectedBottlesFollowRenumberingDeletionAndSignOut()
+    {
+        start();
+        const QList<quint64> ids = presentBottles(m_fixture->cellarId(), 3);
+        runSql(local(), "UPDATE Bouteille SET syncState = 1 WHERE Bouteille_id = ?", {ids[0]});
+        deposit(ids);
+        QSignalSpy released(home(), &CavesWidget::activBottles);
+
+        // A tab opened after the collection shows those bottles disabled.
+        QSignalSpy held(home(), &CavesWidget::disableBottles);
+        openCellar(m_cellarmanCave);
+        QVERIFY(!held.isEmpty());
+        QCOMPARE(held.last()[0].value<QSet<quint64>>(), QSet<quint64>(ids.begin(), ids.end()));
+
+        // The never-sent bottle gets a new id from the synchronisation: it leaves the collection first.
+        synchronise();
+        QCOMPARE(released.size(), 1);
+        QCOMPARE(released[0][0].value<QSet<quint64>>(), QSet<quint64>{ids[0]});
+        CommandeHistorique *orders = openOrders();
+        press(child(orders, "pushButtonStore"));
+        QCOMPARE(formLines(orders).size(), 2);
+
+        // A bottle deleted meanwhile is left out of the order.
+        runSql(local(), "DELETE FROM Bouteille WHERE Bouteille_id = ?", {ids[1]});
+        press(child(orders, "pb_valider"));
+        QCOMPARE(m_fixture->localCount("BouteilleTransaction"), 1);
+        QCOMPARE(m_fixture->localValue("SELECT Bouteille_id FROM BouteilleTransaction").toULongLong(), ids[2]);
+
+        // "Clear" gives the bottles back.
+        const QList<quint64> more = presentBottles(m_fixture->cellarId(), 2);
+        deposit(more);
+        orders = openOrders();
+        press(child(orders, "pushButtonStore"));
+        QCOMPARE(formLines(orders).size(), 2);
+        released.clear();
+        press(child(orders, "pb_clear"));
+        QCOMPARE(released.size(), 1);
+        QCOMPARE(released[0][0].value<QSet<quint64>>(), QSet<quint64>(more.begin(), more.end()));
+        QVERIFY(formLines(orders).isEmpty() && !child(orders, "pb_valider")->isEnabled());
+        press(child(orders, "pb_retour"));
+        press(child(orders, "pushButtonStore"));
+        QVERIFY(formLines(orders).isEmpty());
+
+        // Nothing collected stays after signing out.
+        deposit(more);
+        released.clear();
+        tabs()->setCurrentIndex(0);
+        press(menuButton("Disconnect me"));
+        TRY_VERIFY(!home()->isSynchronising() && home()->currentPage() == CavesWidget::LoginPage);
+        QCOMPARE(released.size(), 1);
+        QCOMPARE(released[0][0].value<QSet<quint64>>(), QSet<quint64>(more.begin(), more.end()));
+    }
+
+    void answersAreWholeOrNotAtAll()
+    {
+        start();
+        writeDeposit(presentBottles(m_fixture->cellarId(), 2));
+        synchronise();
+        m_fixture->setOrder(newestOrder(), 4);
+        synchronise();
+        const quint64 order = newestOrder();
+        // A cellar of the user's that has no storage element cannot receive a bottle.
+        runSql(local(), "INSERT INTO Cave (Cave_name, syncState) VALUES ('Empty', 1)");
+        const int bottles = m_fixture->localCount("Bouteille");
+
+        CommandeHistorique *orders = openOrders();
+        TransactionElement *card = cards(orders).value(0);
+        QVERIFY(card);
+        click(card);
+        auto *box = child<QComboBox>(summaryLines(orders)[0], "cb_cave");
+        const int empty = box->findText("Empty");
+        QVERIFY(empty > 0);
+        chooseCellar(summaryLines(orders)[0], empty);
+        QVERIFY(shownMessages().contains("Your answer could not be saved."));
+        QCOMPARE(m_fixture->localCount("Bouteille"), bottles);
+        QCOMPARE(m_fixture->localCount("BouteilleTransaction", "BouteilleTransaction_sourceStatus IS NOT NULL"), 0);
+
+        // Stored from its line, a bottle keeps its answer when the rest is refused.
+        orders = openOrders();
+        card = cards(orders).value(0);
+        click(card);
+        const int own =
+            child<QComboBox>(summaryLines(orders)[0], "cb_cave")
+                ->findText(
+                    m_fixture->localValue("SELECT Cave_name FROM Cave WHERE Cave_id = ?", {m_fixture->cellarId()})
+                        .toString());
+        const quint64 stored = summaryLines(orders)[0]->bottleId();
+        chooseCellar(summaryLines(orders)[0], own);
+        QCOMPARE(m_fixture->localCount("Bouteille"), bottles + 1);
+        press(child(card, "pushButtonCancel"));
+        QCOMPARE(m_fixture
+                     ->localValue("SELECT BouteilleTransaction_sourceStatus FROM BouteilleTransaction "
+                                  "WHERE Bouteille_id = ?",
+                                  {stored})
+                     .toInt(),
+                 1);
+        QCOMPARE(m_fixture->localCount("BouteilleTransaction", "BouteilleTransaction_sourceStatus = 2"), 1);
+        QCOMPARE(m_fixture->localCount("Bouteille"), bottles + 1);
+        // One bottle was accepted, so the order is.
+        QCOMPARE(
+            m_fixture
+                ->localValue("SELECT Transaction_sourceStatus FROM `Transaction` WHERE Transaction_id = ?", {order})
+                .toInt(),
+            1);
+        TRY_VERIFY(text(card).contains("Enclose"));
+    }
+};
+
+TAVERNOL_TEST(OrdersTest)
+#include "tst_orders.moc"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDateTime>
+#include <QSqlDatabase>
+
+/// Consumes bottles one tag after the other: the bottle leaves its cellar at the chosen moment and gets a tasting
+/// note, in one transaction. Its tag stays on it.
+class BatchConsumption
+{
+public:
+    struct Note
+    {
+        QDateTime consumed;
+        int rating = 0;
+        QString comment;
+    };
+
+    explicit BatchConsumption(const QSqlDatabase &database) : m_database(database) {}
+
+    /// The bottle that carries the tag, a present one rather than a consumed one; 0 when the tag is unknown.
+    /// A bottle without a storage element belongs to no cellar and is not found. Throws SqlException.
+    quint64 bottleOfTag(const QString &serial) const;
+
+    /// Consumes the bottle of the tag and returns its id, or 0 for an unknown tag, which changes nothing.
+    /// Throws SqlException, and then nothing is changed.
+    quint64 consume(const QString &serial, const Note &note) const;
+
+private:
+    QSqlDatabase m_database;
+};

@@ -1,0 +1,172 @@
+#include "caveswidget.h"
+
+#include "cavewidget.h"
+#include "dashboardpanel.h"
+#include "flux.h"
+#include "synchrothread.h"
+#include "texthelpers.h"
+#include "ui_caveswidget.h"
+
+#include <QKeyEvent>
+#include <QTabBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int startupDelayMs = 500;
+constexpr int infoMessageHeight = 200;
+constexpr int welcomeMargin = 10;
+
+void giveDashboardLayout(QWidget *section)
+{
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(5, 0, 5, 0);
+    layout->setSpacing(0);
+    section->hide();
+}
+
+} // namespace
+
+CavesWidget::CavesWidget(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::CavesWidget>()), infoMessage(QPixmap(":/img/i.png"), {}, this),
+      message(this)
+{
+    setStyleSheet(resourceText(":/home/caveswidget.qss"));
+    ui->setupUi(this);
+    setPage(CellarsPage);
+    dressLinks();
+    ui->w_maj_central->hide();
+    ui->pb_majnok->hide();
+    // The home tab is never closed.
+    ui->tw_cave->tabBar()->setTabButton(0, QTabBar::RightSide, nullptr);
+
+    connect(ui->pb_demarrer, &QPushButton::clicked, this, &CavesWidget::pb_demarrer_slot);
+    connect(ui->pb_maj, &QPushButton::clicked, this, &CavesWidget::pb_maj_slot);
+    connect(ui->pb_backmaj, &QPushButton::clicked, this, &CavesWidget::pb_backmaj_slot);
+    connect(ui->pb_conso_termine, &QPushButton::clicked, this, &CavesWidget::pb_conso_term_slot);
+    connect(ui->pb_majnok, &QPushButton::clicked, this, &CavesWidget::pb_majnok_slot);
+    connect(ui->pb_add_annuler, &QPushButton::clicked, this, &CavesWidget::pb_backmaj_slot);
+    connect(ui->pb_add_valider, &QPushButton::clicked, this, &CavesWidget::pb_add_valider_slot);
+    connect(ui->tw_cave, &QTabWidget::tabCloseRequested, this, &CavesWidget::tabCloseRequested_slot);
+    connect(ui->cb_note, &QComboBox::currentIndexChanged, this, &CavesWidget::currentIndexChanged_slot);
+
+    auto *strip = new QHBoxLayout(ui->widgetBottlesToBeConsummed);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(5);
+    ui->verticalLayout_13->setContentsMargins(0, 0, 0, 0);
+    ui->verticalLayout_14->setContentsMargins(0, 0, 0, 0);
+
+    const DashboardSections sections{
+        ui->labelPostIt,         ui->labelNews,          ui->labelEvents,          ui->labelRunningSales,
+        ui->labelIncommingSales, ui->labelComments,      ui->widgetPostIt,         ui->widgetNews,
+        ui->widgetEvents,        ui->widgetRunningSales, ui->widgetIncommingSales, ui->widgetComments};
+    for (QWidget *section : {sections.postIts, sections.news, sections.events, sections.runningSales,
+                             sections.incomingSales, sections.comments})
+        giveDashboardLayout(section);
+    for (QLabel *title : {sections.postItTitle, sections.newsTitle, sections.eventsTitle, sections.runningSalesTitle,
+                          sections.incomingSalesTitle, sections.commentsTitle})
+        title->hide();
+    dashboard = new DashboardPanel(sections, &infoMessage, this);
+
+    connect(ui->le_login, &QLineEdit::returnPressed, ui->le_mdp, qOverload<>(&QWidget::setFocus));
+    connect(ui->le_mdp, &QLineEdit::returnPressed, ui->pb_demarrer, &QPushButton::click);
+
+    infoMessage.setWindowModality(Qt::ApplicationModal);
+    infoMessage.setWindowFlags(Qt::Tool);
+    infoMessage.setFixedHeight(infoMessageHeight);
+    connect(&infoMessage, &Message::linkActivated, this, &CavesWidget::close_ask);
+    // The box of the release notes; its flags are set once, as setting them hides a box that is shown.
+    message.setWindowModality(Qt::ApplicationModal);
+    message.setWindowFlags(Qt::Tool);
+
+    ui->labelWelcome->setMargin(welcomeMargin);
+    QTimer::singleShot(startupDelayMs, this, &CavesWidget::initSlot);
+}
+
+CavesWidget::~CavesWidget()
+{
+    // A synchronisation that still runs is waited for by its destructor, and must not call back meanwhile.
+    if (syncThread)
+        syncThread->disconnect(this);
+    for (CaveWidget *tab : std::as_const(cellarTabs))
+        tab->disconnect(this);
+}
+
+CavesWidget::Page CavesWidget::currentPage() const
+{
+    return Page(ui->sw_multi->currentIndex());
+}
+
+void CavesWidget::setPage(Page page)
+{
+    // The hidden pages do not make the window taller than the one that is shown.
+    for (int index = 0; index < ui->sw_multi->count(); ++index) {
+        const QSizePolicy::Policy policy = index == page ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        ui->sw_multi->widget(index)->setSizePolicy(policy, policy);
+    }
+    ui->sw_multi->setCurrentIndex(page);
+}
+
+void CavesWidget::setLoginEnabled(bool enabled)
+{
+    ui->pb_demarrer->setEnabled(enabled);
+    ui->gr_compte->setEnabled(enabled);
+    ui->gr_mdp->setEnabled(enabled);
+}
+
+void CavesWidget::dressLinks()
+{
+    const QString link = "<html><body><p align=\"center\" style=\"margin:0px;\"><a href=\"%1\" style=\"color:#0000ff; "
+                         "font-size:8pt; text-decoration:underline;\">%2</a></p></body></html>";
+    const QString address = Flux::publicPageUrl("/fr/identification/").toString().toHtmlEscaped();
+    ui->label_2->setText(link.arg(address, tr("Forgiven password?")));
+    ui->label->setText(link.arg(address, tr("Free subscripton...")));
+}
+
+void CavesWidget::close_ask()
+{
+    closing = 1;
+    emit close_me();
+}
+
+void CavesWidget::refresh_name(const QString &name)
+{
+    const auto *tab = qobject_cast<const QWidget *>(sender());
+    const int index = tab ? ui->tw_cave->indexOf(tab) : -1;
+    ui->tw_cave->setTabText(index >= 0 ? index : ui->tw_cave->currentIndex(), withoutMnemonic(name));
+}
+
+void CavesWidget::pb_majcave_slot()
+{
+    setPage(UpdatePage);
+}
+
+void CavesWidget::pb_addcave_slot()
+{
+    ui->l_error_add->clear();
+    ui->le_nom_cave->clear();
+    setPage(AddCellarPage);
+    ui->le_nom_cave->setFocus(Qt::OtherFocusReason);
+}
+
+void CavesWidget::pb_backmaj_slot()
+{
+    setPage(CellarsPage);
+}
+
+void CavesWidget::keyPressEvent(QKeyEvent *event)
+{
+    // Elsewhere, Return belongs to the page that is shown.
+    const bool validates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (validates && currentPage() == AddCellarPage)
+        pb_add_valider_slot();
+}
+
+void CavesWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        dressLinks();
+    }
+}

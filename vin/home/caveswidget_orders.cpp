@@ -1,0 +1,168 @@
+#include "application.h"
+#include "caveswidget.h"
+#include "cavewidget.h"
+#include "commandehistorique.h"
+#include "exceptions.h"
+#include "logger.h"
+#include "orderwriter.h"
+#include "requestrecap.h"
+#include "transaction.h"
+#include "ui_caveswidget.h"
+
+void CavesWidget::connectOrderRequests(CaveWidget *tab, quint64 caveId)
+{
+    connect(tab, &CaveWidget::refreshBoutelementDisable, this, &CavesWidget::refreshBoutelementDisable_slot);
+    connect(this, &CavesWidget::activBottles, tab, &CaveWidget::activBoutelement);
+    connect(this, &CavesWidget::disableBottles, tab, &CaveWidget::deactivBoutelement);
+    if (!cellarmanOfCave.isEmpty()) {
+        if (cellarmanOfCave.contains(caveId))
+            connect(tab, &CaveWidget::addToOrderRetrait, this, &CavesWidget::addBottleToCommandeRetrait);
+        else
+            connect(tab, &CaveWidget::addBottleToStoreRequest, this, &CavesWidget::addBottleToStoreRequest);
+    }
+    refreshBoutelementDisable_slot();
+}
+
+void CavesWidget::addBottleToStoreRequest(const QSet<quint64> &bottles)
+{
+    depositRequests.unite(bottles);
+    if (orderTab && orderTab->orderType() == Transaction::Deposit)
+        orderTab->updateBottleList(depositRequests);
+}
+
+void CavesWidget::addBottleToCommandeRetrait(quint64 id)
+{
+    // The tab sends a selection one id at a time; the form shows the whole of it once.
+    withdrawalRequests.insert(id);
+    if (orderTab && orderTab->orderType() == Transaction::Withdrawal)
+        orderTab->updateBottleList(withdrawalRequests);
+}
+
+void CavesWidget::refreshBoutelementDisable_slot()
+{
+    emit disableBottles(QSet<quint64>(depositRequests).unite(withdrawalRequests));
+}
+
+void CavesWidget::historiqueCommande()
+{
+    if (!orderTab) {
+        auto *tab = new CommandeHistorique;
+        tab->requestRecap->database.setDatabase(Application::instance()->database());
+        ui->tw_cave->addTab(tab, tr("Commande"));
+        connect(tab->requestRecap, &RequestRecap::newDepot, this, &CavesWidget::nouvelleCommandeDepot);
+        connect(tab->requestRecap, &RequestRecap::newRetrait, this, &CavesWidget::nouvelleCommandeRetrait);
+        connect(tab->requestRecap, &RequestRecap::restoreBottle, this, &CavesWidget::restoreBottle);
+        connect(tab, &CommandeHistorique::restoreBottle, this, &CavesWidget::restoreBottle);
+        connect(tab, &CommandeHistorique::clearBottleToOrderDepot, this, &CavesWidget::clearBottleCommandeDepot);
+        connect(tab, &CommandeHistorique::clearBottleToOrderRetrait, this, &CavesWidget::clearBottleCommandeRetrait);
+        connect(tab, &CommandeHistorique::addTransact, this, &CavesWidget::addTransaction);
+        orderTab = tab;
+    }
+    orderTab->requestRecap->refreshHistory();
+    ui->tw_cave->setCurrentWidget(orderTab);
+}
+
+bool CavesWidget::closeOrderTab(QWidget *page)
+{
+    if (!page || page != orderTab)
+        return false;
+    ui->tw_cave->removeTab(ui->tw_cave->indexOf(page));
+    page->hide();
+    page->disconnect(this);
+    page->deleteLater();
+    orderTab = nullptr;
+    return true;
+}
+
+void CavesWidget::nouvelleCommandeDepot()
+{
+    if (orderTab)
+        orderTab->newOrder(depositRequests, Transaction::Deposit);
+}
+
+void CavesWidget::nouvelleCommandeRetrait()
+{
+    if (orderTab)
+        orderTab->newOrder(withdrawalRequests, Transaction::Withdrawal);
+}
+
+void CavesWidget::restoreBottle(quint64 bottleId)
+{
+    emit activBottles({bottleId});
+    if (withdrawalRequests.remove(bottleId)) {
+        if (orderTab)
+            orderTab->updateBottleList(withdrawalRequests);
+    } else if (depositRequests.remove(bottleId)) {
+        if (orderTab)
+            orderTab->updateBottleList(depositRequests);
+    } else {
+        OrderWriter::restoreBottle(Application::instance()->database(), bottleId);
+    }
+}
+
+void CavesWidget::clearBottleCommandeDepot()
+{
+    emit activBottles(depositRequests);
+    depositRequests.clear();
+    if (orderTab)
+        orderTab->updateBottleList(depositRequests);
+}
+
+void CavesWidget::clearBottleCommandeRetrait()
+{
+    emit activBottles(withdrawalRequests);
+    withdrawalRequests.clear();
+    if (orderTab)
+        orderTab->updateBottleList(withdrawalRequests);
+}
+
+void CavesWidget::addTransaction(const QString &address, const QString &address2, const QString &zip,
+                                 const QString &city, const QString &comment)
+{
+    auto *tab = qobject_cast<CommandeHistorique *>(sender());
+    if (!tab)
+        return;
+    const int kind = tab->orderType();
+    if (kind != Transaction::Deposit && kind != Transaction::Withdrawal)
+        qFatal("Unsupported transaction type");
+    QSet<quint64> &requests = kind == Transaction::Deposit ? depositRequests : withdrawalRequests;
+
+    const QSet<quint64> gone =
+        QSet<quint64>(requests).subtract(OrderWriter::existing(Application::instance()->database(), requests));
+    requests.subtract(gone);
+    const OrderRequest request{tab->cellarmanId(), uint(kind), comment, address, address2, zip, city};
+    try {
+        OrderWriter(tab->requestRecap->database).write(request, requests);
+    } catch (const GenericException &failure) {
+        LogSite(__FILE__, __LINE__, defaultLogger()).error("Failed to insert the transaction: %s", failure.what());
+        tab->updateBottleList(requests);
+        tab->orderFailed(QString::fromUtf8(failure.what()));
+        return;
+    }
+    requests.clear();
+    tab->requestRecap->refreshHistory();
+    tab->clearComment();
+    tab->updateBottleList({});
+    tab->orderWritten();
+}
+
+void CavesWidget::dropUnsentOrderBottles()
+{
+    // The orders tab is closed at the end of the synchronisation, with the cellar tabs.
+    orderTab = nullptr;
+    QSet<quint64> unsent;
+    for (QSet<quint64> *requests : {&depositRequests, &withdrawalRequests}) {
+        const QSet<quint64> dropped = OrderWriter::unsent(Application::instance()->database(), *requests);
+        requests->subtract(dropped);
+        unsent.unite(dropped);
+    }
+    if (!unsent.isEmpty())
+        emit activBottles(unsent);
+}
+
+void CavesWidget::forgetOrderBottles()
+{
+    emit activBottles(QSet<quint64>(depositRequests).unite(withdrawalRequests));
+    depositRequests.clear();
+    withdrawalRequests.clear();
+}

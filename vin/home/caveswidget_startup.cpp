@@ -1,0 +1,118 @@
+#include "application.h"
+#include "caveswidget.h"
+#include "exceptions.h"
+#include "flux.h"
+#include "loginflow.h"
+#include "texthelpers.h"
+#include "ui_caveswidget.h"
+#include "versioncheck.h"
+
+#include <QDesktopServices>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+constexpr int synchronisationDelayMs = 100;
+constexpr int versionCheckDelayMs = 500;
+constexpr int startupFailureMs = 5000;
+
+} // namespace
+
+void CavesWidget::initSlot()
+{
+    RemoteData &remote = *Application::instance()->remoteData();
+    try {
+        switch (chooseStartup(Application::instance()->database(), remote)) {
+        case StartupChoice::Synchronise:
+            setPage(UpdatePage);
+            QTimer::singleShot(synchronisationDelayMs, this, &CavesWidget::pb_maj_slot);
+            break;
+        case StartupChoice::WorkOffline:
+            setPage(CellarsPage);
+            refresh();
+            break;
+        case StartupChoice::Login:
+            if (remote.hasError()) {
+                ui->l_error->setText(remote.errorMessage());
+                setLoginEnabled(true);
+            }
+            setPage(LoginPage);
+            QTimer::singleShot(synchronisationDelayMs, ui->le_login, qOverload<>(&QWidget::setFocus));
+            break;
+        }
+    } catch (SqlException &failure) {
+        infoMessage.popup(literalRichText(QString::fromLocal8Bit(failure.what())), startupFailureMs);
+        close_ask();
+        forwardException(__FILE__, __LINE__, failure);
+    }
+    QTimer::singleShot(versionCheckDelayMs, this, &CavesWidget::verif_version);
+}
+
+void CavesWidget::pb_demarrer_slot()
+{
+    const QString login = ui->le_login->text();
+    const QString password = ui->le_mdp->text();
+    if (const std::optional<LoginFlow::Outcome> refusal = LoginFlow::checkForm(login, password)) {
+        refuseLogin(refusal->error, refusal->focus == LoginFlow::PasswordField ? ui->le_mdp : ui->le_login);
+        return;
+    }
+
+    ui->l_error->clear();
+    setLoginEnabled(false);
+    // The portal is asked while the events go on, and a failure of any kind gives the controls back.
+    const QPointer alive(this);
+    struct Restore
+    {
+        QPointer<CavesWidget> page;
+        bool done = false;
+        ~Restore()
+        {
+            if (page && !done)
+                page->setLoginEnabled(true);
+        }
+    } restore{alive};
+
+    RemoteData &remote = *Application::instance()->remoteData();
+    const LoginFlow::Outcome outcome = LoginFlow(remote).signIn(login, password);
+    if (!alive)
+        return;
+    if (!outcome.succeeded()) {
+        refuseLogin(outcome.error, ui->le_login);
+        return;
+    }
+    restore.done = true;
+    remote.setUser(outcome.profile);
+    setPage(UpdatePage);
+    pb_maj_slot();
+}
+
+void CavesWidget::refuseLogin(const QString &reason, QWidget *focus)
+{
+    ui->l_error->setText(reason);
+    setLoginEnabled(true);
+    focus->setFocus();
+}
+
+void CavesWidget::verif_version()
+{
+    const QPointer alive(this);
+    const QStringList reply =
+        Application::instance()->remoteData()->getLastVersion(portalArchitecture, TAVERNOL_VERSION);
+    if (!alive)
+        return;
+    const std::optional<VersionCheck::NewVersion> newer = VersionCheck::newerVersion(reply);
+    if (!newer)
+        return;
+
+    const Qt::WindowModality modality = infoMessage.windowModality();
+    infoMessage.setWindowModality(Qt::ApplicationModal);
+    infoMessage.popup(QPixmap(":/img/i.png"), VersionCheck::announcement(newer->address), 0);
+    infoMessage.setWindowModality(modality);
+    VersionCheck::storeReleaseNotes(newer->notes);
+}
+
+void CavesWidget::pb_viewnotice_slot()
+{
+    QDesktopServices::openUrl(Flux::publicPageUrl("/downloads/guide_utilisateur_tavernol.pdf"));
+}

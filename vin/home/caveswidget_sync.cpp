@@ -1,0 +1,243 @@
+#include "application.h"
+#include "cartethread.h"
+#include "caveswidget.h"
+#include "cavewidget.h"
+#include "checkedsql.h"
+#include "paths.h"
+#include "signout.h"
+#include "synchro.h"
+#include "synchrothread.h"
+#include "texthelpers.h"
+#include "ui_caveswidget.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int recoveryNoticeMs = 2000;
+constexpr int actionColumnWidth = 180;
+
+bool hasStoredProfile()
+{
+    return CSynchro(Application::instance()->database()).loadProfile(Application::instance()->remoteData());
+}
+
+/// Counts the end of a synchronisation as under way while it lives.
+class EndingScope
+{
+public:
+    explicit EndingScope(int &endings) : m_endings(endings) { ++m_endings; }
+    ~EndingScope() { --m_endings; }
+    Q_DISABLE_COPY_MOVE(EndingScope)
+
+private:
+    int &m_endings;
+};
+
+} // namespace
+
+QString CavesWidget::localDatabaseVersion() const
+{
+    if (QFileInfo(databaseFilePath()).size() > 1) {
+        const QVariant version = sqlValue(Application::instance()->database(),
+                                          "SELECT Version_desc FROM Version ORDER BY Version_desc DESC LIMIT 1");
+        if (version.isValid())
+            return version.toString();
+    }
+    return TAVERNOL_VERSION;
+}
+
+void CavesWidget::pb_maj_slot()
+{
+    if (syncThread)
+        return;
+    // Read first: when it throws, the page keeps its buttons.
+    const QString from = localDatabaseVersion();
+
+    ui->pb_maj->hide();
+    ui->pb_backmaj->hide();
+    ui->pb_majnok->hide();
+    ui->w_maj_central->show();
+    ui->majbar->show();
+
+    RemoteData *remote = Application::instance()->remoteData();
+    syncThread = new SynchroThread(remote, this);
+    syncThreadEnded = false;
+    connect(syncThread, &SynchroThread::killme, this, &CavesWidget::delete_syncth_slot);
+    syncThread->setUser(remote->user());
+    syncThread->setVersions(from, TAVERNOL_VERSION);
+
+    ui->majlist->clear();
+    ui->majlist->setColumnCount(1);
+    ui->majlist->setSelectionMode(QAbstractItemView::NoSelection);
+    ui->majlist->setWordWrap(true);
+    ui->majlist->setSortingEnabled(false);
+    ui->majlist->setHeaderLabels({tr("Action")});
+    ui->majlist->setColumnWidth(0, actionColumnWidth);
+    ui->majlist->header()->setStretchLastSection(true);
+
+    connect(syncThread, &SynchroThread::message, this, &CavesWidget::beginNewAction);
+    connect(syncThread, &SynchroThread::finishedTh, this, &CavesWidget::endOK);
+    connect(syncThread, &SynchroThread::cancelled, this, &CavesWidget::endNOK);
+    ui->majbar->setMinimum(0);
+    ui->majbar->setValue(0);
+    connect(syncThread, &SynchroThread::setNbEtapes, ui->majbar, &QProgressBar::setMaximum);
+    connect(syncThread, &SynchroThread::nextEtape, this, &CavesWidget::incValue);
+
+    readerThread.stop_reader();
+    dropUnsentOrderBottles();
+    syncThread->start();
+}
+
+void CavesWidget::beginNewAction(const QString &action)
+{
+    auto *item = new QTreeWidgetItem(ui->majlist, {action});
+    item->setToolTip(0, action);
+    ui->majlist->scrollToBottom();
+}
+
+void CavesWidget::incValue()
+{
+    ui->majbar->setValue(ui->majbar->value() + 1);
+}
+
+void CavesWidget::endOK()
+{
+    {
+        const EndingScope ending(syncEndings);
+        ui->majbar->setValue(ui->majbar->maximum());
+        ui->majlist->scrollToBottom();
+        ui->pb_maj->show();
+        ui->pb_backmaj->show();
+        ui->w_maj_central->hide();
+        closeTabsAfterSynchronisation();
+        setPage(CellarsPage);
+    }
+    if (syncThreadEnded)
+        finishSynchronisation();
+}
+
+void CavesWidget::endNOK()
+{
+    {
+        const EndingScope ending(syncEndings);
+        ui->majlist->scrollToBottom();
+        ui->majbar->hide();
+        ui->pb_majnok->show();
+        closeTabsAfterSynchronisation();
+
+        if (disconnecting) {
+            const QPixmap icon(":/img/i.png");
+            RemoteData &remote = *Application::instance()->remoteData();
+            if (!QFile::exists(databaseFilePath())) {
+                infoMessage.popup(icon, tr("An error occured but it failed to send recovery information"),
+                                  recoveryNoticeMs);
+            } else {
+                infoMessage.popup(icon, tr("An error occured. Sending recovery informations"), recoveryNoticeMs);
+                switch (SignOut::sendRecoveryCopy(remote, Application::instance()->database())) {
+                case SignOut::RecoveryOutcome::CannotRead:
+                    infoMessage.popup(icon, tr("An error occured but it failed to send recovery information"),
+                                      recoveryNoticeMs);
+                    break;
+                case SignOut::RecoveryOutcome::NotSent:
+                    infoMessage.popup(icon, tr("Unable to send recovery information"), recoveryNoticeMs);
+                    break;
+                case SignOut::RecoveryOutcome::Sent:
+                    break;
+                }
+            }
+        }
+    }
+    if (syncThreadEnded)
+        finishSynchronisation();
+}
+
+void CavesWidget::delete_syncth_slot()
+{
+    syncThreadEnded = true;
+    if (syncEndings == 0)
+        finishSynchronisation();
+}
+
+void CavesWidget::finishSynchronisation()
+{
+    if (!syncThread)
+        return;
+    delete syncThread; // waits for its run to return
+    syncThread = nullptr;
+    syncThreadEnded = false;
+
+    if (!closing) {
+        if (disconnecting) {
+            finishSignOut();
+        } else if (hasStoredProfile()) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+            refresh();
+            QCoreApplication::processEvents();
+        }
+        readerThread.restart();
+    }
+    // Only now may the window close.
+    emit synchroend();
+}
+
+void CavesWidget::finishSignOut()
+{
+    const QString failure = SignOut::forgetUser(*Application::instance()->remoteData());
+    forgetOrderBottles();
+    disconnecting = false;
+    setLoginEnabled(true);
+    ui->le_login->clear();
+    ui->le_mdp->clear();
+    ui->l_error->clear();
+    setPage(LoginPage);
+    if (!failure.isEmpty())
+        infoMessage.popup(QPixmap(":/img/i.png"),
+                          literalRichText(tr("Your profile could not be removed from this computer: %1").arg(failure)),
+                          0);
+}
+
+void CavesWidget::closeTabsAfterSynchronisation()
+{
+    for (int index = ui->tw_cave->count() - 1; index >= 0; --index) {
+        QWidget *tab = ui->tw_cave->widget(index);
+        if (tab == ui->tab_accueil)
+            continue;
+        ui->tw_cave->removeTab(index);
+        tab->hide();
+        tab->disconnect(this);
+        tab->deleteLater();
+    }
+    cellarTabs.clear();
+}
+
+void CavesWidget::pb_majnok_slot()
+{
+    ui->pb_maj->show();
+    ui->pb_backmaj->setVisible(hasStoredProfile());
+    ui->w_maj_central->hide();
+}
+
+void CavesWidget::disconnect_slot()
+{
+    if (syncThread)
+        return;
+    disconnecting = true;
+    setPage(UpdatePage);
+    pb_maj_slot();
+}
+
+bool CavesWidget::synchroniseBeforeClose()
+{
+    if (syncThread)
+        return true;
+    if (!hasStoredProfile())
+        return false;
+    setPage(UpdatePage);
+    pb_maj_slot();
+    return syncThread != nullptr;
+}

@@ -1,0 +1,198 @@
+#include "pc.h"
+
+#include "application.h"
+#include "cartethread.h"
+#include "caveswidget.h"
+#include "message.h"
+#include "texthelpers.h"
+#include "ui_pc.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSettings>
+#include <QStatusBar>
+
+namespace {
+
+constexpr int statusMs = 2000;
+constexpr int helpFailureMs = 5000;
+
+QSettings windowSettings()
+{
+    return QSettings("kvx_stock", "general");
+}
+
+} // namespace
+
+pc::pc(QWidget *parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags), ui(std::make_unique<Ui::pcClass>()), cavesWidget(new CavesWidget(this)),
+      message(new Message(this))
+{
+    if (objectName().isEmpty())
+        setObjectName("pcClass");
+    ui->setupUi(this);
+    menuBar()->hide();
+    statusBar()->show();
+
+    connect(&readerThread, &CarteThread::connected, this, &pc::updateMenu);
+    connect(&readerThread, &CarteThread::disconnected, this, &pc::updateMenu);
+    connect(&readerThread, &CarteThread::detected, this, &pc::detect_tag);
+
+    ui->gl_central->addWidget(cavesWidget);
+    createActions();
+    createMenus();
+    statusBar()->hide();
+    readSettings();
+    updateMenu();
+
+    setWindowIcon(QIcon(":/img/logo.ico"));
+    setWindowTitle("MORVANE Tavernol v" TAVERNOL_VERSION);
+
+    connect(this, &pc::detected, cavesWidget, &CavesWidget::detect_tag);
+    connect(cavesWidget, &CavesWidget::synchroend, this, &pc::treateCloseEvent);
+    connect(cavesWidget, &CavesWidget::close_me, this, &QWidget::close);
+    QMetaObject::invokeMethod(&readerThread, &CarteThread::restart, Qt::QueuedConnection);
+}
+
+pc::~pc()
+{
+    writeSettings();
+}
+
+void pc::createActions()
+{
+    quitAct = new QAction(QIcon(":/img/exit.png"), tr("&Quit"), this);
+    quitAct->setShortcut(tr("Ctrl+Q"));
+    quitAct->setStatusTip(tr("Exit the application"));
+    connect(quitAct, &QAction::triggered, qApp, &QApplication::closeAllWindows);
+
+    connectAct = new QAction(QIcon(":/img/connect.png"), tr("Connection"), this);
+    connectAct->setStatusTip(tr("Connect device"));
+    connect(connectAct, &QAction::triggered, this, &pc::connect_target);
+
+    disconnectAct = new QAction(QIcon(":/img/disconnect.png"), tr("Disconnection"), this);
+    disconnectAct->setStatusTip(tr("Disconnect device"));
+    connect(disconnectAct, &QAction::triggered, this, &pc::disconnect_target);
+
+    onlineHelpAct = new QAction(tr("&Online help"), this);
+    onlineHelpAct->setStatusTip(tr("Online help?"));
+    connect(onlineHelpAct, &QAction::triggered, this, &pc::onlineHelp);
+
+    aboutAct = new QAction(tr("A&bout Tavernol"), this);
+    aboutAct->setStatusTip(tr("About Tavernol?"));
+    connect(aboutAct, &QAction::triggered, this, &pc::about);
+}
+
+void pc::createMenus()
+{
+    fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->addAction(quitAct);
+    readerMenu = menuBar()->addMenu(tr("&Tag reader"));
+    readerMenu->addAction(connectAct);
+    readerMenu->addAction(disconnectAct);
+    helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->addAction(aboutAct);
+    helpMenu->addAction(onlineHelpAct);
+}
+
+void pc::detect_tag(const QString &serial, int res)
+{
+    if (res == 0)
+        emit detected(serial);
+    else if (!cavesWidget->isSynchronising()) // the reader stays stopped until the synchronisation ends
+        readerThread.restart();
+}
+
+void pc::updateMenu()
+{
+    const bool open = readerThread.reader().is_open();
+    connectAct->setEnabled(!open);
+    disconnectAct->setEnabled(open);
+    statusBar()->showMessage(open ? tr("Device connected") : tr("Device disconnected"), statusMs);
+}
+
+void pc::connect_target()
+{
+    readerThread.restart();
+}
+
+void pc::disconnect_target()
+{
+    readerThread.stop_reader();
+}
+
+void pc::about()
+{
+    QMessageBox::about(this, tr("About"), "<b>Tavernol</b>");
+}
+
+void pc::onlineHelp()
+{
+    const QPointer alive(this);
+    RemoteData &remote = *Application::instance()->remoteData();
+    const QString link = remote.getLinkFAQ();
+    if (!alive)
+        return;
+    if (remote.hasError())
+        message->popup(QPixmap(":/img/error.png"), literalRichText(remote.errorMessage()), helpFailureMs);
+    else
+        QDesktopServices::openUrl(QUrl(link));
+}
+
+void pc::treateCloseEvent()
+{
+    if (!pendingClose)
+        return;
+    forceClose = true;
+    close();
+}
+
+void pc::closeEvent(QCloseEvent *event)
+{
+    pendingClose = true;
+    if (forceClose) {
+        event->accept();
+        return;
+    }
+    // The running synchronisation is the final one, whether or not the portal still answers.
+    if (cavesWidget->isSynchronising()) {
+        event->ignore();
+        return;
+    }
+    const QPointer alive(this);
+    const bool answers = Application::instance()->remoteData()->isAlive(RemoteData::AliveTimeout);
+    if (!alive)
+        return;
+    if (forceClose) {
+        event->accept();
+        return;
+    }
+    if (answers && cavesWidget->synchroniseBeforeClose())
+        event->ignore();
+    else
+        event->accept();
+}
+
+void pc::readSettings()
+{
+    QSettings settings = windowSettings();
+    if (!settings.value("showMaximized", false).toBool()) {
+        move(settings.value("pos", QPoint(200, 200)).toPoint());
+        resize(settings.value("size", QSize(800, 600)).toSize());
+    } else {
+        showMaximized();
+    }
+}
+
+void pc::writeSettings()
+{
+    QSettings settings = windowSettings();
+    if (!isMaximized()) {
+        settings.setValue("pos", pos());
+        settings.setValue("size", size());
+    }
+    settings.setValue("showMaximized", isMaximized());
+}

@@ -1,0 +1,88 @@
+#include "orderreception.h"
+
+#include "checkedsql.h"
+#include "exceptions.h"
+#include "syncstate.h"
+#include "transaction.h"
+
+#include <QDateTime>
+
+namespace {
+
+const QString copiedColumns =
+    "Fournisseur_id, Vin_id, Contenance_id, DomaineChateau_name, Appellation_name, LieuDit_name, LieuDit_superficie, "
+    "Provenance_id, Provenance_ref, Provenance_name, Provenance_fullName, Couleur_name, Categorie_id, Categorie_ref, "
+    "Categorie_desc, Categorie_fullDesc, Cepage_list, Cru_name, Company_name, Company_desc, Company_sDesc, "
+    "Company_address, Company_phone, Company_website, Company_zip, Company_city, Company_address2, Company_fax, "
+    "Company_email, Country_desc, Country_sDesc, Contenance_name, Contenance_litre, DomaineChateau_id, "
+    "Appellation_id, LieuDit_id, Couleur_id, Couleur_rvb, Cru_id, Producteur_id, Vin_millesime, Bouteille_EAN13, "
+    "Bouteille_prix, Bouteille_gardeMin, Bouteille_gardeMax";
+
+QList<quint64> bottlesOf(const Transaction &order)
+{
+    QList<quint64> ids;
+    if (!order.forEachBottle([&ids](Bottle &bottle) { ids << bottle.getId(); }))
+        throw GenericException(__FILE__, __LINE__, "The bottles of the order cannot be read");
+    return ids;
+}
+
+void require(bool written, const char *what, CallSite site = CallSite::here())
+{
+    if (!written)
+        throw GenericException(site.file, site.line, what);
+}
+
+} // namespace
+
+quint64 OrderReception::copyBottleToCellar(quint64 cellarId, quint64 bottleId)
+{
+    const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+    const QString statement =
+        QString("INSERT INTO Bouteille (ElementDeRangement_id, Bouteille_dEntree, Bouteille_ddm, Bouteille_dSortie, "
+                "syncState, %1) "
+                "SELECT (SELECT MIN(ElementDeRangement_id) FROM ElementDeRangement "
+                "        WHERE Cave_id = ? AND ElementDeRangement_ref IS NULL), ?, ?, NULL, ?, %1 "
+                "FROM Bouteille WHERE Bouteille_id = ? AND EXISTS (SELECT 1 FROM ElementDeRangement "
+                "        WHERE Cave_id = ? AND ElementDeRangement_ref IS NULL)")
+            .arg(copiedColumns);
+    const QSqlQuery query =
+        runSql(m_database, statement, {cellarId, now, now, int(SyncState::Created), bottleId, cellarId});
+    require(query.numRowsAffected() == 1, "The bottle could not be stored in that cellar");
+    return query.lastInsertId().toULongLong();
+}
+
+void OrderReception::acceptBottle(Transaction &order, quint64 bottleId, quint64 cellarId)
+{
+    require(order.setBottleSourceStatus(bottleId, Transaction::Accepted), "The answer could not be written");
+    copyBottleToCellar(cellarId, bottleId);
+}
+
+void OrderReception::accept(Transaction &order, quint64 cellarId)
+{
+    SqlTransaction transaction(m_database);
+    require(order.setSourceStatus(Transaction::Accepted), "The answer could not be written");
+    for (const quint64 bottleId : bottlesOf(order)) {
+        // A bottle stored from its own line, or contested, keeps its answer.
+        if (order.bottleSourceStatus(bottleId) == Transaction::NoAnswer)
+            acceptBottle(order, bottleId, cellarId);
+    }
+    transaction.commit();
+}
+
+void OrderReception::refuse(Transaction &order)
+{
+    SqlTransaction transaction(m_database);
+    require(order.setSourceStatus(Transaction::Refused), "The answer could not be written");
+    for (const quint64 bottleId : bottlesOf(order)) {
+        if (order.bottleSourceStatus(bottleId) == Transaction::NoAnswer)
+            require(order.setBottleSourceStatus(bottleId, Transaction::Refused), "The answer could not be written");
+    }
+    transaction.commit();
+}
+
+void OrderReception::store(Transaction &order, quint64 bottleId, quint64 cellarId)
+{
+    SqlTransaction transaction(m_database);
+    acceptBottle(order, bottleId, cellarId);
+    transaction.commit();
+}
