@@ -194,3 +194,16 @@ void writeFile(const QString &path, const QByteArray &content)
 }
 
 #include "testing.moc"
+
+int fuzzRounds(int usual)
+{
+    const int asked = qEnvironmentVariableIntValue("FUZZ_ROUNDS");
+    return asked > 0 ? asked : usual;
+}
+
+quint32 fuzzSeed(quint32 usual)
+{
+    bool ok = false;
+    const quint32 asked = qEnvironmentVariable("FUZZ_SEED").toUInt(&ok);
+    return ok ? asked : usual;
+}

@@ -75,3 +75,8 @@ QString sourcePath(const QString &relativePath);
 
 QByteArray readFile(const QString &path);
 void writeFile(const QString &path, const QByteArray &content);
+
+/// How many cases a fuzz test tries and from which seed: its usual ones, or those of FUZZ_ROUNDS and FUZZ_SEED for a
+/// longer search, as in "FUZZ_ROUNDS=100000 FUZZ_SEED=7 build-sanitize/bin/tests-data replyfuzz".
+int fuzzRounds(int usual);
+quint32 fuzzSeed(quint32 usual);

@@ -45,9 +45,9 @@ private slots:
         QCOMPARE(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends), 0);
         serial_port port{};
         port.fd = ends[0];
-        QRandomGenerator random(20261229);
+        QRandomGenerator random(fuzzSeed(20261229));
 
-        for (int round = 0; round < 3000; ++round) {
+        for (int round = 0, rounds = fuzzRounds(3000); round < rounds; ++round) {
             const char sequence = char(port.sequence + 1);
             const uchar outcome = uchar(random.bounded(6));
             const uchar length = random.bounded(10) == 0 ? uchar(random.bounded(17, 256)) : uchar(random.bounded(17));
