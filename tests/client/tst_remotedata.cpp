@@ -1,11 +1,11 @@
 #include "exceptions.h"
 #include "paths.h"
 #include "remotedata.h"
+#include "scriptedportal.h"
 #include "testing.h"
 
 #include <QProcess>
 #include <QQueue>
-#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -16,12 +16,7 @@ namespace {
 class CannedPortal : public QTcpServer
 {
 public:
-    struct Request
-    {
-        QByteArray head;
-        QByteArray body;
-        ParameterMap values;
-    };
+    using Request = ScriptedRequest;
 
     CannedPortal()
     {
@@ -42,27 +37,14 @@ public:
     QList<Request> requests;
 
 private:
-    static QByteArray response(const QByteArray &text)
-    {
-        const QByteArray body = text.toBase64(QByteArray::Base64UrlEncoding);
-        return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
-    }
+    static QByteArray response(const QByteArray &text) { return scriptedReply(text); }
 
     void serve(QTcpSocket *socket)
     {
-        static const QRegularExpression length("content-length: (\\d+)", QRegularExpression::CaseInsensitiveOption);
-        const QByteArray data = socket->peek(socket->bytesAvailable());
-        const qsizetype headEnd = data.indexOf("\r\n\r\n");
-        if (headEnd < 0 || data.size() - headEnd - 4 < length.match(data).captured(1).toInt())
+        const std::optional<ScriptedRequest> taken = takeScriptedRequest(socket);
+        if (!taken)
             return;
-        socket->readAll();
-
-        Request request{data.left(headEnd), data.mid(headEnd + 4), {}};
-        for (const QByteArray &field : request.body.split('&')) {
-            const qsizetype equals = field.indexOf('=');
-            request.values[field.left(equals)] =
-                QByteArray::fromBase64(field.mid(equals + 1), QByteArray::Base64UrlEncoding);
-        }
+        const ScriptedRequest &request = *taken;
         requests << request;
 
         if (request.values["function"] == "getSession")

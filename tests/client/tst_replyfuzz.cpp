@@ -1,9 +1,9 @@
 #include "exceptions.h"
 #include "remotedata.h"
+#include "scriptedportal.h"
 #include "testing.h"
 
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -30,22 +30,11 @@ public:
 private:
     void serve(QTcpSocket *socket)
     {
-        static const QRegularExpression length("content-length: (\\d+)", QRegularExpression::CaseInsensitiveOption);
-        const QByteArray data = socket->peek(socket->bytesAvailable());
-        const qsizetype headEnd = data.indexOf("\r\n\r\n");
-        if (headEnd < 0 || data.size() - headEnd - 4 < length.match(data).captured(1).toInt())
+        const std::optional<ScriptedRequest> request = takeScriptedRequest(socket);
+        if (!request)
             return;
-        socket->readAll();
-
-        ParameterMap values;
-        for (const QByteArray &field : data.mid(headEnd + 4).split('&')) {
-            const qsizetype equals = field.indexOf('=');
-            values[field.left(equals)] = QByteArray::fromBase64(field.mid(equals + 1), QByteArray::Base64UrlEncoding);
-        }
-        const QByteArray body = values["function"] == "getSession"
-                                    ? QByteArray("session").toBase64(QByteArray::Base64UrlEncoding)
-                                    : m_generator(values).toBase64(QByteArray::Base64UrlEncoding);
-        socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        const ParameterMap &values = request->values;
+        socket->write(scriptedReply(values["function"] == "getSession" ? QByteArray("session") : m_generator(values)));
         socket->disconnectFromHost();
     }
 
@@ -228,7 +217,7 @@ QList<QPair<int, Operation>> operations()
              client.getBouteille({"a", ""});
          }},
         {1,
-         [=](RemoteData &client) {
+         [=](RemoteData &) {
              FluxError error;
              const UserProfile user = RemoteData::getEncryptedPassword("ann", "pw", "linux", error);
              QVERIFY(error.first.isEmpty() != user.login.isEmpty());

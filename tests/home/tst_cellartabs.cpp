@@ -8,6 +8,7 @@
 #include "ficmodif.h"
 #include "headerelement.h"
 #include "localdata.h"
+#include "mainwindowtest.h"
 #include "pc.h"
 #include "propertyelement.h"
 #include "readerfixture.h"
@@ -151,20 +152,11 @@ QString stateText(KeepingState state, int count)
 
 /// Cellar tabs as the main window opens and feeds them: the counters of the cellars page, tags presented while a tab
 /// is current, and the counters again after an edit in a tab.
-class CellarTabsTest : public QObject
+class CellarTabsTest : public MainWindowTest
 {
     Q_OBJECT
 
     std::unique_ptr<SignedInFixture> m_fixture;
-    std::unique_ptr<pc> m_window;
-
-    CavesWidget *home() const { return m_window->homePage(); }
-    template <typename Type = QWidget>
-    Type *widget(const QString &name) const
-    {
-        return child<Type>(m_window.get(), name);
-    }
-    QTabWidget *tabs() const { return widget<QTabWidget>("tw_cave"); }
     CaveWidget *currentTab() const { return qobject_cast<CaveWidget *>(tabs()->currentWidget()); }
     static QSqlDatabase &database() { return Application::instance()->database(); }
 
@@ -299,10 +291,7 @@ private slots:
 
     void cleanup()
     {
-        if (m_window && m_window->isVisible())
-            QTRY_VERIFY_WITH_TIMEOUT(!home()->isSynchronising(), patienceMs);
-        m_window.reset();
-        dismissMessages();
+        closeWindow();
         m_fixture.reset();
     }
 

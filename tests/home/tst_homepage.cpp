@@ -5,6 +5,7 @@
 #include "chart.h"
 #include "checkedsql.h"
 #include "localdata.h"
+#include "mainwindowtest.h"
 #include "paths.h"
 #include "pc.h"
 #include "readerfixture.h"
@@ -34,20 +35,11 @@
 #include <QTreeWidget>
 
 /// The main window and its home page, with the real portal and the simulated reader.
-class HomePageTest : public QObject
+class HomePageTest : public MainWindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<pc> m_window;
-
-    CavesWidget *home() const { return m_window->homePage(); }
     CavesWidget::Page page() const { return home()->currentPage(); }
-    template <typename Type = QWidget>
-    Type *widget(const QString &name) const
-    {
-        return child<Type>(m_window.get(), name);
-    }
-    QTabWidget *tabs() const { return widget<QTabWidget>("tw_cave"); }
     QString localText(const QString &statement, const QVariantList &values = {}) const
     {
         return m_fixture->localValue(statement, values).toString();
@@ -130,10 +122,7 @@ private slots:
 
     void cleanup()
     {
-        if (m_window && m_window->isVisible())
-            QTRY_VERIFY_WITH_TIMEOUT(!home()->isSynchronising(), patienceMs);
-        m_window.reset();
-        dismissMessages();
+        closeWindow();
         m_fixture.reset();
     }
 

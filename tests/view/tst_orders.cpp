@@ -4,6 +4,7 @@
 #include "checkedsql.h"
 #include "commandehistorique.h"
 #include "lignecommande.h"
+#include "mainwindowtest.h"
 #include "pc.h"
 #include "requestrecap.h"
 #include "signedinfixture.h"
@@ -20,21 +21,13 @@
 #include <QTabWidget>
 
 /// Orders with a cellarman, through the main window, the real portal playing the cellarman, and the synchronisation.
-class OrdersTest : public QObject
+class OrdersTest : public MainWindowTest
 {
     Q_OBJECT
 
     std::unique_ptr<SignedInFixture> m_fixture;
-    std::unique_ptr<pc> m_window;
     quint64 m_cellarmanCave = 0;
 
-    CavesWidget *home() const { return m_window->homePage(); }
-    template <typename Type = QWidget>
-    Type *widget(const QString &name) const
-    {
-        return child<Type>(m_window.get(), name);
-    }
-    QTabWidget *tabs() const { return widget<QTabWidget>("tw_cave"); }
     QSqlDatabase &local() const { return Application::instance()->database(); }
 
     void settle()
@@ -230,10 +223,7 @@ private slots:
 
     void cleanup()
     {
-        if (m_window && m_window->isVisible())
-            QTRY_VERIFY_WITH_TIMEOUT(!home()->isSynchronising(), patienceMs);
-        m_window.reset();
-        dismissMessages();
+        closeWindow();
         m_fixture.reset();
     }
 
