@@ -1057,6 +1057,10 @@
         <source>The labels have been considered.</source>
         <translation>Les étiquettes ont été prises en compte.</translation>
     </message>
+    <message>
+        <source>Unable to roll back</source>
+        <translation>Impossible d&apos;annuler les modifications</translation>
+    </message>
 </context>
 <context>
     <name>CavesWidget</name>

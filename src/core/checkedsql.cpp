@@ -84,15 +84,18 @@ SqlTransaction::SqlTransaction(const QSqlDatabase &database, CallSite site)
 
 SqlTransaction::~SqlTransaction()
 {
-    if (m_committed)
-        return;
-    if (m_nested) {
-        QSqlQuery query(m_database);
-        query.exec("ROLLBACK TO nested");
-        query.exec("RELEASE nested");
-    } else {
-        m_database.rollback();
-    }
+    if (!m_ended)
+        (void)rollback();
+}
+
+bool SqlTransaction::rollback()
+{
+    m_ended = true;
+    if (!m_nested)
+        return m_database.rollback();
+    QSqlQuery query(m_database);
+    const bool rolledBack = query.exec("ROLLBACK TO nested");
+    return query.exec("RELEASE nested") && rolledBack;
 }
 
 void SqlTransaction::commit(CallSite site)
@@ -101,5 +104,5 @@ void SqlTransaction::commit(CallSite site)
         runSql(m_database, "RELEASE nested", {}, site);
     else
         checkedCommit(site.file, site.line, m_database);
-    m_committed = true;
+    m_ended = true;
 }

@@ -42,9 +42,11 @@ public:
     Q_DISABLE_COPY_MOVE(SqlTransaction)
 
     void commit(CallSite site = CallSite::here());
+    /// Ends the transaction now; false when the database refused to roll back.
+    [[nodiscard]] bool rollback();
 
 private:
     QSqlDatabase m_database;
     bool m_nested;
-    bool m_committed = false;
+    bool m_ended = false;
 };

@@ -95,6 +95,23 @@ private slots:
                 outer.commit();
         }
         QCOMPARE(sqlValue(database, "SELECT sum(value) FROM Number").toInt(), 10);
+
+        // An explicit rollback says whether the database took it.
+        {
+            SqlTransaction transaction(database);
+            runSql(database, "INSERT INTO Number VALUES (1000)");
+            QVERIFY(transaction.rollback());
+        }
+        QCOMPARE(sqlValue(database, "SELECT sum(value) FROM Number").toInt(), 10);
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+            other.setDatabaseName(":memory:");
+            QVERIFY(other.open());
+            SqlTransaction transaction(other);
+            other.close();
+            QVERIFY(!transaction.rollback());
+        }
+        QSqlDatabase::removeDatabase("other");
     }
 
     void aLogFileIsOneScrambledStream()

@@ -142,7 +142,8 @@ void CaveWidget::pb_deletecave_slot()
         return;
     {
         const WaitBox wait(message, tr("Deletion in progress..."));
-        if (const PortalFailure failure = storage().deleteCellar(caveId)) {
+        const auto rollbackFailed = [this] { reportFailure(tr("Unable to roll back")); };
+        if (const PortalFailure failure = storage().deleteCellar(caveId, rollbackFailed)) {
             qCritical("%s", qPrintable(*failure));
             reportFailure(failure);
             return;

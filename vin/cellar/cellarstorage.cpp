@@ -182,19 +182,27 @@ PortalFailure CellarStorage::deleteStorageElement(quint64 storageId)
                             [&] { LocalData(m_database).replaceStorage(storageId, root); });
 }
 
-PortalFailure CellarStorage::deleteCellar(quint64 caveId)
+PortalFailure CellarStorage::deleteCellar(quint64 caveId, const std::function<void()> &rollbackFailed)
 {
-    return deleteEverywhere("Cave", caveId, [&] { LocalData(m_database).deleteCave(caveId); });
+    return deleteEverywhere(
+        "Cave", caveId, [&] { LocalData(m_database).deleteCave(caveId); }, rollbackFailed);
 }
 
 PortalFailure CellarStorage::deleteEverywhere(const QString &table, quint64 id,
-                                              const std::function<void()> &deleteLocally)
+                                              const std::function<void()> &deleteLocally,
+                                              const std::function<void()> &rollbackFailed)
 {
     SqlTransaction transaction(m_database);
-    const bool knownToPortal = LocalData(m_database).recordSyncState(table, id) != SyncState::Created;
-    deleteLocally();
-    PortalFailure failure = knownToPortal ? deleteOnPortal(table, {id}) : std::nullopt;
-    if (!failure)
-        transaction.commit();
-    return failure;
+    try {
+        const bool knownToPortal = LocalData(m_database).recordSyncState(table, id) != SyncState::Created;
+        deleteLocally();
+        PortalFailure failure = knownToPortal ? deleteOnPortal(table, {id}) : std::nullopt;
+        if (!failure)
+            transaction.commit();
+        return failure;
+    } catch (SqlException &exception) {
+        if (!transaction.rollback() && rollbackFailed)
+            rollbackFailed();
+        forwardException(__FILE__, __LINE__, exception);
+    }
 }

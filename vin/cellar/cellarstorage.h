@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSqlDatabase>
 
+#include <functional>
+
 /// A cell of a storage grid, or the size of a grid: row, then column, both from 1.
 using GridPosition = QPair<int, int>;
 
@@ -52,12 +54,14 @@ public:
     [[nodiscard]] PortalFailure resizeGrid(quint64 storageId, GridPosition oldSize, GridPosition newSize);
     /// Moves its bottles to the cellar's root first. Throws GenericException unless it is deletable.
     [[nodiscard]] PortalFailure deleteStorageElement(quint64 storageId);
-    /// Deletes a cellar with all that it holds.
-    [[nodiscard]] PortalFailure deleteCellar(quint64 caveId);
+    /// Deletes a cellar with all that it holds. On a database failure it rolls back, calls rollbackFailed when even
+    /// that fails, and throws SqlException on.
+    [[nodiscard]] PortalFailure deleteCellar(quint64 caveId, const std::function<void()> &rollbackFailed = {});
 
 private:
     void insertStorageCells(quint64 storageId, GridPosition oldSize, GridPosition newSize);
-    PortalFailure deleteEverywhere(const QString &table, quint64 id, const std::function<void()> &deleteLocally);
+    PortalFailure deleteEverywhere(const QString &table, quint64 id, const std::function<void()> &deleteLocally,
+                                   const std::function<void()> &rollbackFailed = {});
 
     QSqlDatabase m_database;
 };
