@@ -3,6 +3,7 @@
 #include "exceptions.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include <cmath>
 
@@ -51,6 +52,11 @@ QString literalRichText(const QString &text)
 QString withoutMnemonic(QString text)
 {
     return text.replace('&', "&&");
+}
+
+QString textDate(const QDateTime &moment)
+{
+    return QLocale().toString(moment, QStringLiteral("ddd MMM d HH:mm:ss yyyy"));
 }
 
 QString resourceText(const QString &path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -18,6 +19,10 @@ QString literalRichText(const QString &text);
 
 /// The text of a button, tab or menu entry in which "&" is shown instead of marking a mnemonic.
 QString withoutMnemonic(QString text);
+
+/// A moment in the order of Qt's text date format ("Tue Dec 29 07:10:27 2026"), with the day and month names of the
+/// user's language, as that format gave them before Qt 5.
+QString textDate(const QDateTime &moment);
 
 /// The content of an embedded UTF-8 file, such as a style sheet or a template.
 QString resourceText(const QString &path);

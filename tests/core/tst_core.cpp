@@ -47,6 +47,14 @@ private slots:
         for (const char *wrong : {"", "nan", "inf", "1,2,3", "12 euros"})
             QVERIFY2(!parseDecimal(wrong), wrong);
 
+        const QLocale previous;
+        const QDateTime moment(QDate(2026, 12, 29), QTime(7, 10, 27));
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(textDate(moment), moment.toString(Qt::TextDate));
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        QCOMPARE(textDate(moment), "mar. déc. 29 07:10:27 2026");
+        QLocale::setDefault(previous);
+
         QString shown;
         onNextMessageBox(&shown);
         showMessageBoxf("100% %s %n");

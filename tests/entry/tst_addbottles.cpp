@@ -11,6 +11,7 @@
 #include "readerfixture.h"
 #include "referenceinput.h"
 #include "testing.h"
+#include "tileview.h"
 #include "winewidget.h"
 
 #include <QAbstractItemView>
@@ -159,6 +160,26 @@ private slots:
         }
         QCOMPARE(m_tab->currentPage(), CaveWidget::ViewPage);
         QCOMPARE(m_tab->selectedBottleIds().size(), 3);
+    }
+
+    void theNewBottlesAreShownOnReturn()
+    {
+        // The view is folded around an older bottle when the new ones are added.
+        m_db->addBottle(m_cellar.rootId, {{"Tag_sn", "77"}, {"Vin_millesime", 2001}, {"Appellation_name", "Graves"}});
+        openTab();
+        present(77);
+        describeWine("chenas");
+        press("pb_add_valider_bouteille");
+        press("pb_association_retour");
+
+        QCOMPARE(m_tab->currentPage(), CaveWidget::ViewPage);
+        const Cave::IdSet added = m_tab->selectedBottleIds();
+        QCOMPARE(added.size(), 3);
+        const auto *view = child<TileView>(m_tab, "sa_cave");
+        for (const quint64 id : added) {
+            QVERIFY(!view->subGroupOf(id)->folded);
+            QVERIFY(view->tile(id));
+        }
     }
 
     void refusesUnsoundForms()

@@ -130,6 +130,12 @@ private slots:
 
         QCOMPARE(batch.consume("503", {when, 5, "x"}), quint64(0));
         QCOMPARE(db.count("Appreciation"), 2);
+
+        // Presented again, a tag whose bottles are all gone consumes nothing a second time.
+        QCOMPARE(batch.consume("501", {when.addDays(1), 3, "Again"}), quint64(0));
+        QCOMPARE(db.value("Bouteille", present, "Bouteille_dSortie").toString(), "2024-05-17 19:30:00");
+        QCOMPARE(db.value("Bouteille", gone, "Bouteille_dSortie").toString(), "2021-01-01 10:00:00");
+        QCOMPARE(db.count("Appreciation"), 2);
     }
 
     void aFailedConsumptionChangesNothing()

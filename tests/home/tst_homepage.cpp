@@ -308,13 +308,21 @@ private slots:
 
         openWindow();
         settle();
+        // An open tab of the cellar is told of what the batch consumed.
+        press(menuButton(menuTexts().value(0)));
+        QCOMPARE(tabs()->count(), 2);
+        const Cave &shown = Application::instance()->cave(m_fixture->cellarId());
+        QVERIFY(shown.bottle(first) && !shown.bottle(first)->isConsumed());
+        tabs()->setCurrentIndex(0);
         press(menuButton("Consume bottles per batch"));
         QCOMPARE(page(), CavesWidget::BatchConsumptionPage);
         QCOMPARE(widget<QLabel>("l_conso_txt")->text(), "Waiting for tag");
-        widget<QDateEdit>("dateEdit")->setDate(QDate(2024, 5, 17));
-        widget<QTimeEdit>("timeEdit")->setTime(QTime(19, 30));
-        widget<QComboBox>("cb_note")->setCurrentIndex(7);
-        widget<QTextEdit>("lab_com")->setPlainText("Fruity");
+        // The open tab has widgets of the same names.
+        QWidget *batch = widget("w_conso");
+        child<QDateEdit>(batch, "dateEdit")->setDate(QDate(2024, 5, 17));
+        child<QTimeEdit>(batch, "timeEdit")->setTime(QTime(19, 30));
+        child<QComboBox>(batch, "cb_note")->setCurrentIndex(7);
+        child<QTextEdit>(batch, "lab_com")->setPlainText("Fruity");
         TRY_VERIFY(readerThread.isDetecting());
 
         QSignalSpy tags(&readerThread, &CarteThread::detected);
@@ -345,6 +353,8 @@ private slots:
         press(widget("pb_conso_termine"));
         const int present = m_fixture->localCount("Bouteille", "Bouteille_dSortie IS NULL");
         QVERIFY(menuTexts().value(0).endsWith(" - " + CaveWidget::bottleCountText(present)));
+        for (const quint64 id : {first, second})
+            QVERIFY(shown.bottle(id) && shown.bottle(id)->isConsumed());
     }
 
     void routesATagToTheCellarOfItsBottle()

@@ -119,6 +119,24 @@ class OrdersTest : public MainWindowTest
             .toInt();
     }
 
+    /// The text of the cellar's button on the cellars page.
+    QString cellarButtonText(quint64 cave) const
+    {
+        for (QPushButton *button : widget("mi_gerer")->findChildren<QPushButton *>()) {
+            if (button->whatsThis().startsWith(QString::number(cave) + ';'))
+                return button->text();
+        }
+        return {};
+    }
+
+    /// The cellar's page and its open tab agree with the file.
+    void verifyCellarShown(quint64 cave) const
+    {
+        QVERIFY(cellarButtonText(cave).endsWith(
+            " - " + CaveWidget::bottleCountText(bottlesIn(cave, "Bouteille_dSortie IS NULL"))));
+        QCOMPARE(Application::instance()->cave(cave).bottleIds().size(), bottlesIn(cave));
+    }
+
     CaveWidget *openCellar(quint64 cave)
     {
         tabs()->setCurrentIndex(0);
@@ -412,6 +430,8 @@ private slots:
 
         const quint64 own = m_fixture->cellarId();
         const int before = bottlesIn(own);
+        openCellar(own);
+        verifyCellarShown(own);
         orders = openOrders();
         QCOMPARE(cards(orders).size(), otherOrders + 1);
         TransactionElement *card = cards(orders)[0];
@@ -431,6 +451,7 @@ private slots:
                      .toInt(),
                  1);
         QCOMPARE(bottlesIn(own), before + 1);
+        verifyCellarShown(own);
         lines = summaryLines(orders);
         QCOMPARE(lines.size(), 3);
         QCOMPARE(child<QLabel>(lines[0], "l_status")->text(), "Enclose");
@@ -445,6 +466,7 @@ private slots:
                 chooseCellar(summaryLines(orders)[rank]);
         }
         QCOMPARE(bottlesIn(own), before + 3);
+        verifyCellarShown(own);
         QCOMPARE(bottlesIn(own, "Bouteille.syncState = 1 AND Bouteille_dSortie IS NULL AND Tag_sn IS NULL "
                                 "AND Bouteille_comment IS NULL"),
                  3);

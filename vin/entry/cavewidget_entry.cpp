@@ -99,8 +99,13 @@ void CaveWidget::dupliquerAction_bout_slot()
 void CaveWidget::insertBottles(uint count, const Bottle &bottle)
 {
     std::vector<Bottle> added;
-    for (const quint64 id : insertBottleRows(Application::instance()->database(), count, bottle))
+    Cave::IdSet ids;
+    for (const quint64 id : insertBottleRows(Application::instance()->database(), count, bottle)) {
         added.emplace_back(bottle).setId(id);
+        ids.insert(id);
+    }
+    // The rebuild that follows folds the view around the selection; the new bottles are the one shown on return.
+    selection = ids;
     showAssociationPage(added);
 }
 

@@ -19,7 +19,7 @@ quint64 BatchConsumption::bottleOfTag(const QString &serial) const
         return 0;
     return sqlValue(m_database,
                     "SELECT Bouteille_id FROM Bouteille JOIN ElementDeRangement USING (ElementDeRangement_id)"
-                    " WHERE Tag_sn = ? ORDER BY Bouteille_dSortie IS NOT NULL, Bouteille_id LIMIT 1",
+                    " WHERE Tag_sn = ? AND Bouteille_dSortie IS NULL ORDER BY Bouteille_id LIMIT 1",
                     {trimmed})
         .toULongLong();
 }

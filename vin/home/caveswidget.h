@@ -105,6 +105,7 @@ private slots:
 
     // caveswidget_orders.cpp
     void historiqueCommande();
+    void bottlesReceived(quint64 caveId);
     void nouvelleCommandeDepot();
     void nouvelleCommandeRetrait();
 

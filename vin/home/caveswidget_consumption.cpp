@@ -1,6 +1,7 @@
 #include "application.h"
 #include "batchconsumption.h"
 #include "caveswidget.h"
+#include "cavewidget.h"
 #include "exceptions.h"
 #include "ui_caveswidget.h"
 #include "widgethelpers.h"
@@ -44,10 +45,16 @@ void CavesWidget::consom(const QString &serial)
 
 void CavesWidget::pb_conso_term_slot()
 {
+    const bool consumed = ui->tw_tag->topLevelItemCount() > 0;
     setPage(CellarsPage);
     QCoreApplication::processEvents();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     refresh();
+    // An open tab would still offer the consumed bottles as present.
+    if (consumed) {
+        for (CaveWidget *tab : std::as_const(cellarTabs))
+            tab->refreshBottles(true);
+    }
     QCoreApplication::processEvents();
 }

@@ -52,6 +52,7 @@ void CavesWidget::historiqueCommande()
         connect(tab->requestRecap, &RequestRecap::newDepot, this, &CavesWidget::nouvelleCommandeDepot);
         connect(tab->requestRecap, &RequestRecap::newRetrait, this, &CavesWidget::nouvelleCommandeRetrait);
         connect(tab->requestRecap, &RequestRecap::restoreBottle, this, &CavesWidget::restoreBottle);
+        connect(tab->requestRecap, &RequestRecap::bottlesReceived, this, &CavesWidget::bottlesReceived);
         connect(tab, &CommandeHistorique::restoreBottle, this, &CavesWidget::restoreBottle);
         connect(tab, &CommandeHistorique::clearBottleToOrderDepot, this, &CavesWidget::clearBottleCommandeDepot);
         connect(tab, &CommandeHistorique::clearBottleToOrderRetrait, this, &CavesWidget::clearBottleCommandeRetrait);
@@ -60,6 +61,15 @@ void CavesWidget::historiqueCommande()
     }
     orderTab->requestRecap->refreshHistory();
     ui->tw_cave->setCurrentWidget(orderTab);
+}
+
+void CavesWidget::bottlesReceived(quint64 caveId)
+{
+    // The counts of the cellars page and an open tab of that cellar would otherwise wait for the next
+    // synchronisation.
+    refresh();
+    if (CaveWidget *tab = cellarTabs.value(caveId))
+        tab->refreshBottles(true);
 }
 
 bool CavesWidget::closeOrderTab(QWidget *page)

@@ -172,9 +172,9 @@ void BottleSheet::fillGeneral(const Bottle &bottle, const QSqlRecord &row, const
     addIfAny(tr("Designation (domain, chateau, ...)"), ":/img/ville.png", bottle.getDomaineName());
     addIfAny(tr("Format"), ":/img/formatbout48.png", bottle.getContenanceName(), editable(ficmodif::Format));
     if (const QDateTime in = bottle.getDateIn(); in.isValid())
-        addIfAny(tr("Incoming date"), ":/img/vfleche.png", in.toString(Qt::TextDate), editable(ficmodif::DateIn));
+        addIfAny(tr("Incoming date"), ":/img/vfleche.png", textDate(in), editable(ficmodif::DateIn));
     if (const QDateTime out = bottle.getDateOut(); out.isValid())
-        addIfAny(tr("Outcoming date"), ":/img/rfleche.png", out.toString(Qt::TextDate));
+        addIfAny(tr("Outcoming date"), ":/img/rfleche.png", textDate(out));
     addIfAny(tr("Color"), ":/img/verre_" + bottle.getRobeRVB() + ".png", bottle.getRobeName(),
              editable(ficmodif::Robe));
     if (!context.cellarmanCellar && bottle.getStorageId() != 0)
@@ -281,7 +281,7 @@ void BottleSheet::showNotes(const QList<NoteRow> &notes)
     for (const NoteRow &note : notes) {
         auto *line = new AppreciationLine(m_ui->tab_fiche);
         line->setRank(note.rank);
-        line->setComment(note.moment.toString(Qt::TextDate) + '\n' + note.comment);
+        line->setComment(textDate(note.moment) + '\n' + note.comment);
         line->setId(note.id);
         connect(line, &AppreciationLine::deleteIt, this, &BottleSheet::noteRemoved);
         page->insertWidget(page->count() - 1, line);

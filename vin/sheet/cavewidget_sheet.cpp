@@ -494,7 +494,7 @@ void CaveWidget::appreciationWineShow(quint64 vinId, uint millesime)
         auto *line = new AppreciationLine(content);
         line->setRank(note.rank);
         line->setId(note.id);
-        line->setComment(note.moment.toString(Qt::TextDate) + '\n' + note.comment);
+        line->setComment(textDate(note.moment) + '\n' + note.comment);
         connect(line, &AppreciationLine::deleteIt, this, &CaveWidget::deleteAppreciation);
         layout->addWidget(line);
     }

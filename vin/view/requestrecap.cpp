@@ -283,8 +283,10 @@ void RequestRecap::acceptTransaction()
     Transaction order = card->transaction();
     const bool accepted = answer(card, [&] { OrderReception(database.database()).accept(order, cellarId); });
     m_current = nullptr;
-    if (accepted)
+    if (accepted) {
+        emit bottlesReceived(cellarId);
         emit updateDashboard();
+    }
 }
 
 void RequestRecap::refuseTransaction()
@@ -306,7 +308,8 @@ void RequestRecap::storeBottle()
     const quint64 bottleId = line->bottleId();
     const quint64 cellarId = line->cellarId();
     Transaction order = m_selected->transaction();
-    answer(m_selected, [&] { OrderReception(database.database()).store(order, bottleId, cellarId); });
+    if (answer(m_selected, [&] { OrderReception(database.database()).store(order, bottleId, cellarId); }))
+        emit bottlesReceived(cellarId);
 }
 
 void RequestRecap::cancelBottle()

@@ -45,6 +45,8 @@ signals:
     void newRetrait();
     /// A whole order was accepted.
     void updateDashboard();
+    /// Bottles of an order came into this own cellar, whole or one at a time.
+    void bottlesReceived(quint64 cellarId);
     /// A bottle was taken out of a written order.
     void restoreBottle(quint64 id);
 
