@@ -84,6 +84,16 @@ private slots:
                                                         "mi_label_price_recap: Incl price / 32.50"}));
         QCOMPARE(slices(tab, "pieViewColor"), QStringList({"Blanc sec (1) = 1", "Rouge (1) = 1"}));
         QCOMPARE(slices(tab, "pieViewAppellation"), QStringList({"Chablis (1) = 1", "Margaux (1) = 1"}));
+
+        // The appellations' random colours never fade into the page nor darken into the outline.
+        const QAbstractItemModel *appellations = child<PieView>(tab, "pieViewAppellation")->model();
+        for (int refresh = 0; refresh < 30; ++refresh) {
+            cellar.select({refresh % 2 ? cellar.chablis : cellar.margaux[0]});
+            for (int row = 0; row < appellations->rowCount(); ++row) {
+                const auto colour = appellations->index(row, 0).data(Qt::DecorationRole).value<QColor>();
+                QVERIFY2(colour.lightnessF() > 0.2 && colour.lightnessF() < 0.8, qPrintable(colour.name()));
+            }
+        }
     }
 
     void followsTheConsumedView()
