@@ -532,6 +532,23 @@ private slots:
         QVERIFY(!home()->isSynchronising());
     }
 
+    void aLongFailureIsShownWhole()
+    {
+        m_fixture = std::make_unique<SignedInFixture>();
+        m_fixture->inject(
+            "countUserRecords",
+            Fault::error("The portal is closed for the harvest until the end of the month, come back then"));
+        openWindow();
+        TRY_VERIFY(widget("pb_majnok")->isVisible());
+        auto *log = widget<QTreeWidget>("majlist");
+        const QTreeWidgetItem *last = log->topLevelItem(log->topLevelItemCount() - 1);
+        QVERIFY(last->text(0).endsWith("come back then"));
+        const QRect row = log->visualItemRect(last);
+        const QRect needed = log->fontMetrics().boundingRect(row, Qt::TextWordWrap, last->text(0));
+        QVERIFY2(needed.height() > log->fontMetrics().height(), "the text fits on one line");
+        QVERIFY2(needed.height() <= row.height() && needed.width() <= row.width(), "the text is cut");
+    }
+
     void closesAfterSendingTheLastChanges()
     {
         m_fixture = std::make_unique<SignedInFixture>();
