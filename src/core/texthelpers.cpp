@@ -3,6 +3,7 @@
 #include "exceptions.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include <cmath>
 
@@ -41,6 +42,13 @@ std::optional<double> parseDecimal(const QString &text)
     if (!parsed || !std::isfinite(number))
         return std::nullopt;
     return number;
+}
+
+QString amountText(double amount)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(amount, 'f', 2);
 }
 
 QString literalRichText(const QString &text)
