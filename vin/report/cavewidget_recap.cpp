@@ -22,8 +22,6 @@
 
 namespace {
 constexpr int pageFailureMs = 4000;
-// The width of the vine at the bottom of the cellar menu.
-constexpr int vineWidth = 48;
 } // namespace
 
 void CaveWidget::setupRecap()
@@ -88,23 +86,6 @@ void CaveWidget::rebuildCellarMenu(bool anyVisible)
         }
         button->setCursor(Qt::PointingHandCursor);
     }
-    widenMenuForTheVine();
-}
-
-void CaveWidget::widenMenuForTheVine()
-{
-    // The vine drawn at the bottom right of the menu must not run under its longest entry, in any language.
-    int widest = 0;
-    for (const QPushButton *button : ui->w_menucaveelement->findChildren<QPushButton *>())
-        widest = std::max(widest, button->sizeHint().width());
-    const QMargins margins = ui->cellarMenuLayout->contentsMargins();
-    const int needed = widest + margins.left() + margins.right() + vineWidth;
-    QList<int> sizes = ui->splitter->sizes();
-    if (sizes.size() < 2 || sizes[0] >= needed)
-        return;
-    sizes[1] = std::max(1, sizes[1] - (needed - sizes[0]));
-    sizes[0] = needed;
-    ui->splitter->setSizes(sizes);
 }
 
 void CaveWidget::openPage(const QString &path, const QString &error)
