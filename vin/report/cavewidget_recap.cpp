@@ -11,6 +11,7 @@
 #include "stockstatistics.h"
 #include "texthelpers.h"
 #include "ui_cavewidget.h"
+#include "verticalscrollarea.h"
 #include "widgethelpers.h"
 
 #include <QDesktopServices>
@@ -26,8 +27,12 @@ constexpr int pageFailureMs = 4000;
 
 void CaveWidget::setupRecap()
 {
-    recapPage = new RecapPage(ui->sw_multisel);
-    ui->recapPageLayout->addWidget(recapPage);
+    // The recap scrolls on its own in a low window, rather than making the whole window scroll.
+    auto *scroller = new VerticalScrollArea(ui->sw_multisel);
+    scroller->setObjectName("sa_recap");
+    recapPage = new RecapPage;
+    scroller->setWidget(recapPage);
+    ui->recapPageLayout->addWidget(scroller);
     ui->w_menucaveelement->setStyleSheet(resourceText(":/report/cellarmenu.qss"));
 }
 
