@@ -31,7 +31,7 @@ void CaveWidget::setupRecap()
     auto *scroller = new VerticalScrollArea(ui->sw_multisel);
     scroller->setObjectName("sa_recap");
     recapPage = new RecapPage;
-    scroller->setWidget(recapPage);
+    scroller->setContent(recapPage);
     ui->recapPageLayout->addWidget(scroller);
     ui->w_menucaveelement->setStyleSheet(resourceText(":/report/cellarmenu.qss"));
 }

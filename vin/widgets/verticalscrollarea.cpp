@@ -8,6 +8,13 @@ VerticalScrollArea::VerticalScrollArea(QWidget *parent) : QScrollArea(parent)
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+}
+
+void VerticalScrollArea::setContent(QWidget *content)
+{
+    setWidget(content);
+    content->setAutoFillBackground(false);
 }
 
 QSize VerticalScrollArea::minimumSizeHint() const

@@ -11,6 +11,9 @@ class VerticalScrollArea : public QScrollArea
 public:
     explicit VerticalScrollArea(QWidget *parent = nullptr);
 
+    /// Scrolls this content, which keeps showing what lies under the area instead of a background of its own.
+    void setContent(QWidget *content);
+
     QSize minimumSizeHint() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
