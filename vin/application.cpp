@@ -7,6 +7,7 @@
 
 #include <QMessageBox>
 #include <QThread>
+#include <QToolTip>
 #include <QTranslator>
 
 namespace {
@@ -52,6 +53,8 @@ Application::Application(int &argc, char **argv)
     setDesktopFileName("tavernol");
     setStyle("Fusion");
     setPalette(housePalette());
+    // Tool tips take their colours from the desktop theme, not from the application's palette.
+    QToolTip::setPalette(housePalette());
     m_connection.setDatabaseName(databaseFilePath());
 }
 

@@ -44,6 +44,13 @@ std::optional<double> parseDecimal(const QString &text)
     return number;
 }
 
+QString amountText(double amount)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(amount, 'f', 2);
+}
+
 QString literalRichText(const QString &text)
 {
     return text.isEmpty() ? text : "<qt>" + text.toHtmlEscaped().replace('\n', "<br/>") + "</qt>";

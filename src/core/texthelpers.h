@@ -14,6 +14,10 @@ QString escapeString(const QString &text);
 /// A finite number written with a point or a comma, whatever the locale.
 std::optional<double> parseDecimal(const QString &text);
 
+/// An amount with two decimals and no digit grouping, written as the default locale writes numbers: "1234.50" in
+/// English, "1234,50" in French. For the eye only: what is stored, sent or parsed keeps the point.
+QString amountText(double amount);
+
 /// Rich text that shows a text literally with its line breaks, for tool tips and labels that guess their format.
 QString literalRichText(const QString &text);
 

@@ -61,6 +61,32 @@ private slots:
         QCOMPARE(shown, "100% %s %n");
     }
 
+    void amountsFollowTheLanguageAndParseBack_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English") << "en_US" << 7285.0 << "7285.00";
+        QTest::newRow("French") << "fr_FR" << 7285.0 << "7285,00";
+        QTest::newRow("French cents") << "fr_FR" << 0.07 << "0,07";
+        QTest::newRow("French below zero") << "fr_FR" << -1234.5 << "-1234,50";
+        QTest::newRow("German") << "de_DE" << 99999.99 << "99999,99";
+        QTest::newRow("C") << "C" << 12.5 << "12.50";
+    }
+
+    void amountsFollowTheLanguageAndParseBack()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, amount);
+        QFETCH(QString, shown);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const QString text = amountText(amount);
+        QLocale::setDefault(before);
+        QCOMPARE(text, shown);
+        QCOMPARE(parseDecimal(text), amount);
+    }
+
     void forwardingKeepsTheTypeAndStacksTheSites()
     {
         try {

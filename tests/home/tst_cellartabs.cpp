@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -398,6 +399,28 @@ private slots:
         TRY_VERIFY(tab->selectedBottleIds().isEmpty());
         QVERIFY(!showsSheet(tab));
         QVERIFY(cards(tab, "vl_fiche").isEmpty() && cards(tab, "vl_fiche_divers").isEmpty());
+    }
+
+    void theSmallestWindowKeepsTheCellarTabReadable()
+    {
+        m_fixture = std::make_unique<SignedInFixture>(40);
+        m_fixture->stop();
+        const quint64 cellar = m_fixture->cellarId();
+        openWindow();
+        m_window->resize(800, 600);
+        TRY_COMPARE(m_window->size(), QSize(800, 600));
+        pressMenuButton(cellarButtonText(cellar));
+        CaveWidget *tab = currentTab();
+        QVERIFY(tab);
+
+        // The side columns take what they need and leave the tiles room for a wine's name, and the recap scrolls
+        // in its column rather than making the whole window scroll.
+        QWidget *tiles = child(tab, "panelCenter");
+        QTRY_VERIFY2_WITH_TIMEOUT(tiles->width() >= 280, qPrintable(QString::number(tiles->width())), patienceMs);
+        QCoreApplication::processEvents();
+        const auto *window =
+            m_window->centralWidget()->findChild<QScrollArea *>("scrollArea", Qt::FindDirectChildrenOnly);
+        QVERIFY(!window->verticalScrollBar()->isVisible() && !window->horizontalScrollBar()->isVisible());
     }
 
     void aTagOfAnotherCellarOpensThatCellar()

@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -150,6 +151,12 @@ private slots:
         password->setText("wrong");
         QTest::keyClick(password, Qt::Key_Return);
         TRY_COMPARE(error->text(), "Wrong login or password");
+        // The wrapped message fits in the smallest window, without making the window scroll.
+        m_window->resize(800, 600);
+        const auto *window =
+            m_window->centralWidget()->findChild<QScrollArea *>("scrollArea", Qt::FindDirectChildrenOnly);
+        TRY_COMPARE(m_window->size(), QSize(800, 600));
+        QVERIFY(!window->verticalScrollBar()->isVisible());
         QVERIFY(widget("pb_demarrer")->isEnabled() && widget("gr_mdp")->isEnabled());
         QCOMPARE(login->text(), "alice");
 

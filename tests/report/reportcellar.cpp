@@ -46,7 +46,7 @@ ReportCellar::ReportCellar(const QString &cellarName, const QString &tableWineNa
                                              {"Bouteille_gardeMax", 20},
                                              {"Bouteille_prix", 0},
                                              {"Fournisseur_id", supplier},
-                                             {"Cepage_list", "Merlot, Cabernet franc"},
+                                             {"Cepage_list", "7@@@Merlot£££9@@@Cabernet franc"},
                                              {"Bouteille_EAN13", "3760123456789"},
                                              {"Bouteille_comment", "Bought at the fair\nopen in 2030"}});
     pomerol = db.addBottle(

@@ -75,13 +75,17 @@ private slots:
         QCOMPARE(child<PieView>(tab, "pieViewColor")->model()->index(1, 0).data(Qt::DecorationRole).value<QColor>(),
                  QColor("#FFFF00"));
 
+        // The amount is written as the user's language writes numbers.
+        const QLocale before;
+        QLocale::setDefault(QLocale::French);
         cellar.select({cellar.chablis, cellar.margaux[0]});
+        QLocale::setDefault(before);
         QCOMPARE(child<QLabel>(tab, "l_nb")->text(), "2 elements");
         QVERIFY(!shown(tab, "lab_type_detail") && shown(tab, "lab_type_detail_sel"));
         QCOMPARE(buttons(tab, "hl_recap"), QStringList({"mi_label_noir_recap: 2 bottle(s) / In total",
                                                         "mi_label_orange_recap: 1 bottle(s) / Optimized",
                                                         "mi_label_vert_recap: 1 bottle(s) / To be consumed",
-                                                        "mi_label_price_recap: Incl price / 32.50"}));
+                                                        "mi_label_price_recap: Incl price / 32,50"}));
         QCOMPARE(slices(tab, "pieViewColor"), QStringList({"Blanc sec (1) = 1", "Rouge (1) = 1"}));
         QCOMPARE(slices(tab, "pieViewAppellation"), QStringList({"Chablis (1) = 1", "Margaux (1) = 1"}));
 

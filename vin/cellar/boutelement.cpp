@@ -70,7 +70,7 @@ QString boutelement::description() const
     if (m_bottle.getGardeMin() > 0 || m_bottle.getGardeMax() > 0)
         lines << tr("Period of keeping: %1").arg(m_bottle.keepingPeriodText());
     if (m_bottle.getPrice() != 0)
-        lines << tr("Price: %1").arg(m_bottle.getPrice(), 0, 'f', 2);
+        lines << tr("Price: %1").arg(amountText(m_bottle.getPrice()));
     if (m_bottle.hasValue(Bottle::companyName))
         lines << tr("Producer: %1").arg(m_bottle.getCompanyName());
     if (m_bottle.hasValue(Bottle::dateIn))

@@ -9,11 +9,15 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QSplitter>
 
 namespace {
 constexpr int openingNoticeMs = 2000;
 constexpr int failureNoticeMs = 1000;
-constexpr int menuPanelWidth = 210;
+// The shares of the tab's width that the menu and the bottle sheet or recap take at most and at least, when the tab
+// is wide enough for them to need no more.
+constexpr double menuShare = 0.14;
+constexpr double detailShare = 0.22;
 } // namespace
 
 CaveWidget::CaveWidget(quint64 caveId, const uint &shownStates, const QHash<quint64, quint64> &cellarmanOfCave,
@@ -23,7 +27,9 @@ CaveWidget::CaveWidget(quint64 caveId, const uint &shownStates, const QHash<quin
     const WaitBox wait(message, tr("Data prepocessing..."));
     setStyleSheet(resourceText(":/cellar/cavewidget.qss"));
     ui->setupUi(this);
-    ui->splitter->setSizes({menuPanelWidth, 1, 1});
+    // The side columns may be dragged away to give a small window's width to the tiles and the list.
+    ui->splitter->setCollapsible(0, true);
+    ui->splitter->setCollapsible(2, true);
     kineticScroller = new QsKineticScroller(this);
     kineticScroller->attachScrollArea(ui->sa_cave);
     ui->cb_mode_aff->addItem(QIcon(":/img/event.png"), tr("Per vintage"), int(Grouping::PerVintage));
@@ -167,7 +173,20 @@ bool CaveWidget::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Hide)
         ctrlHeld = false;
+    // Once the tab has its width; later the tiles and the list alone follow the window.
+    if (event->type() == QEvent::Show && !std::exchange(columnsFitted, true))
+        QMetaObject::invokeMethod(this, &CaveWidget::fitColumns, Qt::QueuedConnection);
     return QWidget::event(event);
+}
+
+void CaveWidget::fitColumns()
+{
+    QSplitter *splitter = ui->splitter;
+    const int room = splitter->width() - 2 * splitter->handleWidth();
+    const int menu = std::max(ui->panelRight->minimumSizeHint().width(),
+                              std::min(ui->panelRight->sizeHint().width(), int(menuShare * room)));
+    const int detail = std::max(ui->sw_detail->minimumSizeHint().width(), int(detailShare * room));
+    splitter->setSizes({menu, std::max(0, room - menu - detail), detail});
 }
 
 void CaveWidget::keyPressEvent(QKeyEvent *event)

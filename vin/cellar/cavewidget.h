@@ -104,6 +104,8 @@ private:
     bool reportFailure(const PortalFailure &failure);
     void connectViews();
     void createShortcuts();
+    /// Gives the side columns the width that their content asks for, and the tiles and the list the rest.
+    void fitColumns();
     void action_search_slot();
     void tb_back_to_vin_fiche_slot();
 
@@ -113,6 +115,7 @@ private:
     NoticeBox message;
     Page page = ViewPage;
     bool ctrlHeld = false;
+    bool columnsFitted = false;
     QsKineticScroller *kineticScroller = nullptr;
     QAction *escapeAction = nullptr;
     QAction *searchAction = nullptr;
@@ -257,7 +260,6 @@ public slots:
 private:
     void setupRecap();
     void rebuildCellarMenu(bool anyVisible);
-    void widenMenuForTheVine();
     /// Opens a written page in the browser, or says why it could not be written.
     void openPage(const QString &path, const QString &error);
 

@@ -159,6 +159,15 @@ void CavesWidget::keyPressEvent(QKeyEvent *event)
         pb_add_valider_slot();
 }
 
+bool CavesWidget::hasHeightForWidth() const
+{
+    // The window scrolls this widget, and a scroll area takes a height for width as the least height it may give. A
+    // stacked widget answers with the tallest of all its pages, hidden ones included, so that one wrapped label on
+    // the current page would make every page as tall as the batch consumption page. The pages share out the height
+    // of the window by their own layouts instead, and the window scrolls only below their least heights.
+    return false;
+}
+
 void CavesWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);

@@ -62,6 +62,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool hasHeightForWidth() const override;
 
 private slots:
     // caveswidget_startup.cpp

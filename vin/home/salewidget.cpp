@@ -1,6 +1,7 @@
 #include "salewidget.h"
 
 #include "dashboardsection.h"
+#include "texthelpers.h"
 #include "ui_salewidget.h"
 
 #include <QDesktopServices>
@@ -97,7 +98,7 @@ void SaleWidget::setPeriod(const QDateTime &begin, const QDateTime &end)
 
 void SaleWidget::setPrice(float price)
 {
-    ui->priceLabel->setText(price == 0 ? tr("Free") : QString::number(price, 'f', 2) + QString(" \u20ac"));
+    ui->priceLabel->setText(price == 0 ? tr("Free") : amountText(price) + QString(" \u20ac"));
 }
 
 void SaleWidget::setPicture(const QUrl &picture)

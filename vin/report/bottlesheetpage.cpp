@@ -99,8 +99,9 @@ QString bottleSheetPage(const Bottle &bottle, const QImage &label, const QSqlDat
         infos += block(":/img/apprec.png", QObject::tr("Ranking"),
                        QStringLiteral("%1 / %2").arg(bottle.averageRank()).arg(bestRank));
     infos += block(nullptr, QObject::tr("Vineyard"), text(Bottle::cruName));
+    // The names only: the stored list also holds each grape's key and the separators between them.
     if (!bottle.getCepageList().isEmpty())
-        infos += block(":/img/tige.png", QObject::tr("Grape(s)"), text(Bottle::cepageList));
+        infos += block(":/img/tige.png", QObject::tr("Grape(s)"), html(bottle.grapeNames().join(", ")));
     if (const qint64 cents = priceCents(bottle.value(Bottle::price).toDouble()); cents != 0)
         infos += block(":/img/icoeuro.png", QObject::tr("Price"), centsText(cents));
     if (!bottle.getBareCode().isEmpty())

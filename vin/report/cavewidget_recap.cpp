@@ -11,6 +11,7 @@
 #include "stockstatistics.h"
 #include "texthelpers.h"
 #include "ui_cavewidget.h"
+#include "verticalscrollarea.h"
 #include "widgethelpers.h"
 
 #include <QDesktopServices>
@@ -22,14 +23,16 @@
 
 namespace {
 constexpr int pageFailureMs = 4000;
-// The width of the vine at the bottom of the cellar menu.
-constexpr int vineWidth = 48;
 } // namespace
 
 void CaveWidget::setupRecap()
 {
-    recapPage = new RecapPage(ui->sw_multisel);
-    ui->recapPageLayout->addWidget(recapPage);
+    // The recap scrolls on its own in a low window, rather than making the whole window scroll.
+    auto *scroller = new VerticalScrollArea(ui->sw_multisel);
+    scroller->setObjectName("sa_recap");
+    recapPage = new RecapPage;
+    scroller->setContent(recapPage);
+    ui->recapPageLayout->addWidget(scroller);
     ui->w_menucaveelement->setStyleSheet(resourceText(":/report/cellarmenu.qss"));
 }
 
@@ -88,23 +91,6 @@ void CaveWidget::rebuildCellarMenu(bool anyVisible)
         }
         button->setCursor(Qt::PointingHandCursor);
     }
-    widenMenuForTheVine();
-}
-
-void CaveWidget::widenMenuForTheVine()
-{
-    // The vine drawn at the bottom right of the menu must not run under its longest entry, in any language.
-    int widest = 0;
-    for (const QPushButton *button : ui->w_menucaveelement->findChildren<QPushButton *>())
-        widest = std::max(widest, button->sizeHint().width());
-    const QMargins margins = ui->cellarMenuLayout->contentsMargins();
-    const int needed = widest + margins.left() + margins.right() + vineWidth;
-    QList<int> sizes = ui->splitter->sizes();
-    if (sizes.size() < 2 || sizes[0] >= needed)
-        return;
-    sizes[1] = std::max(1, sizes[1] - (needed - sizes[0]));
-    sizes[0] = needed;
-    ui->splitter->setSizes(sizes);
 }
 
 void CaveWidget::openPage(const QString &path, const QString &error)

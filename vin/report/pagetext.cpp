@@ -53,11 +53,8 @@ qint64 priceCents(double price)
 
 QString centsText(qint64 cents)
 {
-    const qint64 magnitude = cents < 0 ? -cents : cents;
-    return QStringLiteral("%1%2.%3")
-        .arg(cents < 0 ? "-" : "")
-        .arg(magnitude / 100)
-        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    // A whole number of cents divided by 100 lies far closer to its two decimals than rounding could notice.
+    return amountText(double(cents) / 100);
 }
 
 QImage scaledSquare(const QImage &picture, int side)

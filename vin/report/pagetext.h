@@ -18,7 +18,7 @@ QString scriptString(const QString &text);
 
 /// A price in whole cents, the unit in which prices are summed.
 qint64 priceCents(double price);
-/// Cents with two decimals and a point, such as "1234.50".
+/// Cents as an amount for the eye (see amountText), such as "1234.50" or "1234,50".
 QString centsText(qint64 cents);
 
 /// The picture scaled to fit a side x side square, keeping its aspect ratio.

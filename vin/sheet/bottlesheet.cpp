@@ -186,7 +186,7 @@ void BottleSheet::fillVarious(const Bottle &bottle, const QSqlRecord &row, const
     QLayout *page = m_ui->vl_fiche_divers;
     const float price = bottle.getPrice();
     addCard(page, tr("Price"), ":/img/icoeuro.png",
-            literalRichText(price > 0 ? QString::number(price, 'f', 2) : QStringLiteral("Pas encore de prix")),
+            literalRichText(price > 0 ? amountText(price) : QStringLiteral("Pas encore de prix")),
             context.cellarmanCellar ? ficmodif::None : ficmodif::Prix);
     if (!context.cellarmanCellar && !bottle.getTag().isEmpty())
         addCard(page, tr("Electronic tag"), ":/img/pigtag48.png", literalRichText(bottle.getTag()));

@@ -124,7 +124,7 @@ void ficmodif::preparePage(const QVariantList &values)
     case Prix:
         m_ui->le_prix->setValidator(
             new QRegularExpressionValidator(QRegularExpression("\\d{0,5}([.,]\\d{0,2})?"), this));
-        m_ui->le_prix->setText(QString::number(first.toDouble(), 'f', 2));
+        m_ui->le_prix->setText(amountText(first.toDouble()));
         break;
     case Com:
         m_ui->te_com->setPlainText(first.toString());

@@ -8,6 +8,7 @@
 #include "texthelpers.h"
 #include "transaction.h"
 #include "ui_commandehistorique.h"
+#include "verticalscrollarea.h"
 
 #include <QScrollBar>
 
@@ -43,6 +44,11 @@ CommandeHistorique::CommandeHistorique(QWidget *parent)
     const QString sheet = resourceText(":/view/commandehistorique.qss");
     for (QWidget *styled : std::initializer_list<QWidget *>{ui->widgetRight, ui->pb_retour, ui->pb_clear})
         styled->setStyleSheet(sheet);
+    // The delivery fields scroll on their own in a low window.
+    auto *fields = new VerticalScrollArea(ui->sw_form);
+    fields->setObjectName("sa_form_fields");
+    delete ui->horizontalLayout->replaceWidget(ui->widgetRight, fields);
+    fields->setContent(ui->widgetRight);
     connect(ui->pb_retour, &QPushButton::clicked, this, &CommandeHistorique::retourHistorique);
     connect(ui->pb_valider, &QPushButton::clicked, this, &CommandeHistorique::formValideCommande);
     connect(ui->pb_clear, &QPushButton::clicked, this, &CommandeHistorique::formClearOrder_slot);

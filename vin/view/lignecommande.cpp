@@ -67,7 +67,8 @@ void realiseRows(QListWidget &list, QSize &hint, int first, int count, const Lin
         fillBottle(bottle, lineBottleId(*item), item->data(valuesRole).toList());
         LigneCommande *line = build(bottle);
         if (hint.height() < line->sizeHint().height()) {
-            hint = line->sizeHint();
+            // As wide as the line must be, and no wider: a line takes the width of the list when it has more.
+            hint = QSize(line->minimumSizeHint().width(), line->sizeHint().height());
             for (int other = 0; other < list.count(); ++other)
                 list.item(other)->setSizeHint(hint);
         }

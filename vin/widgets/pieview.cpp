@@ -173,7 +173,14 @@ void PieView::paintLegend(QPainter &painter, const QList<int> &rows) const
             break;
         }
         const int row = rows[position];
-        painter.fillRect(QRect(line.left(), line.top() + 2, lineHeight - 4, lineHeight - 4), colour(row));
+        const QRect swatch(line.left(), line.top() + 2, lineHeight - 4, lineHeight - 4);
+        painter.fillRect(swatch, colour(row));
+        // Outlined, so that a white or pale slice's colour still shows against the page.
+        painter.save();
+        painter.setPen(QColor(0, 0, 0, 90));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(swatch).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.restore();
         const QRect textRect = line.adjusted(lineHeight - 4 + swatchGap, 0, 0, 0);
         const QString label = model()->index(row, LabelColumn, rootIndex()).data().toString();
         painter.drawText(textRect, Qt::AlignVCenter,

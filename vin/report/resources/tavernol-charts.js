@@ -114,7 +114,9 @@
                 var middle = angle + sweep / 2;
                 var distance = slices.length === 1 ? 0 : radius * 0.65;
                 text(page.svg, centreX + distance * Math.cos(middle), centreY + distance * Math.sin(middle) + 5,
-                     (share * 100).toFixed(1) + '%',
+                     // Written as the reader's browser writes numbers: "12.5%" in English, "12,5%" in French.
+                     (share * 100).toLocaleString(undefined, {minimumFractionDigits: 1, maximumFractionDigits: 1})
+                         + '%',
                      {'text-anchor': 'middle', fill: '#ffffff', 'font-weight': 'bold', stroke: 'rgba(0,0,0,0.35)',
                       'stroke-width': 0.6});
             }
