@@ -126,6 +126,8 @@ void CavesWidget::endNOK()
         ui->majbar->hide();
         ui->pb_majnok->show();
         closeTabsAfterSynchronisation();
+        if (const QString failure = syncThread->storageFailure(); !failure.isEmpty())
+            Application::showStorageFailure(failure);
 
         if (disconnecting) {
             const QPixmap icon(":/img/i.png");
