@@ -1,6 +1,6 @@
 #include "application.h"
 #include "checkedsql.h"
-#include "mainwindowtest.h"
+#include "homewindowtest.h"
 #include "paths.h"
 #include "scopedconnection.h"
 #include "signedinfixture.h"
@@ -87,43 +87,12 @@ QMap<QString, QByteArray> databaseFiles()
 
 /// A local database file that is read-only, on a full disk or damaged, met at start-up, at sign-in, while editing and
 /// while synchronising: the user reads in a box what is wrong and what to do, and the file stays as it was.
-class BadStorageTest : public MainWindowTest
+class BadStorageTest : public HomeWindowTest
 {
     Q_OBJECT
 
     std::unique_ptr<SignedInFixture> m_fixture;
     std::optional<FullDisk> m_fullDisk;
-
-    CavesWidget::Page page() const { return home()->currentPage(); }
-
-    void openWindow()
-    {
-        m_window = std::make_unique<pc>();
-        m_window->show();
-    }
-
-    /// Waits for the start-up to end on that page. The form opens on the cellars page, which the start-up then fills.
-    void settle(CavesWidget::Page expected)
-    {
-        TRY_VERIFY(!home()->isSynchronising() && page() == expected
-                   && (expected != CavesWidget::CellarsPage || !widget<QLabel>("labelWelcome")->text().isEmpty()));
-        dismissMessages();
-    }
-
-    /// Clicks a button of the cellars page, by its English text.
-    void pressMenu(const char *english) const
-    {
-        const QString text = QCoreApplication::translate("CavesWidget", english);
-        QPushButton *found = nullptr;
-        TRY_VERIFY(found = [&]() -> QPushButton * {
-            for (QPushButton *button : widget("mi_gerer")->findChildren<QPushButton *>()) {
-                if (button->text() == text && button->isVisible())
-                    return button;
-            }
-            return nullptr;
-        }());
-        click(found);
-    }
 
     void spoil(Storage storage)
     {
