@@ -23,7 +23,7 @@
 namespace {
 
 /// What is wrong with the local database file.
-enum class Storage { ReadOnlyFile, ReadOnlyFolder, FullDisk, Rubbish, Truncated, Foreign };
+enum class Storage { ReadOnlyFile, ReadOnlyFolder, NoFileInReadOnlyFolder, FullDisk, Rubbish, Truncated, Foreign };
 
 /// When the user meets it.
 enum class Moment { StartUp, SignIn, Editing, Synchronising };
@@ -103,6 +103,9 @@ class BadStorageTest : public HomeWindowTest
         case Storage::ReadOnlyFile:
             QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
             break;
+        case Storage::NoFileInReadOnlyFolder:
+            QVERIFY(QFile::remove(file));
+            [[fallthrough]];
         case Storage::ReadOnlyFolder:
             QVERIFY(QFile::setPermissions(userDirPath(), QFile::ReadOwner | QFile::ExeOwner));
             break;
@@ -140,6 +143,7 @@ class BadStorageTest : public HomeWindowTest
         static const QHash<Storage, QStringList> words{
             {Storage::ReadOnlyFile, {"read-only", "lecture seule"}},
             {Storage::ReadOnlyFolder, {"read-only", "lecture seule"}},
+            {Storage::NoFileInReadOnlyFolder, {"read-only", "lecture seule"}},
             {Storage::FullDisk, {"full", "plein"}},
             {Storage::Rubbish, {"damaged", "endommagé"}},
             {Storage::Truncated, {"damaged", "endommagé"}},
@@ -183,6 +187,7 @@ private slots:
         };
         add(Storage::ReadOnlyFile, Moment::StartUp, "read-only file, start-up");
         add(Storage::ReadOnlyFolder, Moment::StartUp, "read-only folder, start-up");
+        add(Storage::NoFileInReadOnlyFolder, Moment::StartUp, "no file in a read-only folder, start-up");
         add(Storage::FullDisk, Moment::StartUp, "full disk, start-up");
         add(Storage::Rubbish, Moment::StartUp, "rubbish, start-up");
         add(Storage::Truncated, Moment::StartUp, "truncated file, start-up");
@@ -258,15 +263,17 @@ private slots:
         for (const char *technical : {"SQL", "Exception", "statement"})
             QVERIFY2(!shown.contains(technical), qPrintable(shown));
         TRY_VERIFY(!home()->isSynchronising());
-        QCOMPARE(databaseFiles(), before);
 
-        // At start-up a damaged file closes the window, and a read-only one is only read.
-        if (Moment(moment) == Moment::StartUp && expected == words(Storage::Rubbish, locale))
-            TRY_VERIFY(!m_window->isVisible());
-        if (Moment(moment) == Moment::StartUp && expected == words(Storage::ReadOnlyFile, locale)) {
-            settle(CavesWidget::CellarsPage);
-            QCOMPARE(m_fixture->requests("getBouteille").size(), 0);
+        // At start-up a damaged file, or none that can be made, closes the window; a read-only one is only read.
+        if (Moment(moment) == Moment::StartUp) {
+            if (expected == words(Storage::Rubbish, locale) || Storage(storage) == Storage::NoFileInReadOnlyFolder) {
+                TRY_VERIFY(!m_window->isVisible());
+            } else if (expected == words(Storage::ReadOnlyFile, locale)) {
+                settle(CavesWidget::CellarsPage);
+                QCOMPARE(m_fixture->requests("getBouteille").size(), 0);
+            }
         }
+        QCOMPARE(databaseFiles(), before);
     }
 };
 

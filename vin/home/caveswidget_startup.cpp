@@ -10,6 +10,7 @@
 #include "versioncheck.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
@@ -26,11 +27,12 @@ void CavesWidget::initSlot()
     RemoteData &remote = *Application::instance()->remoteData();
     try {
         // A file that the user must mend first is left as it is: a damaged one is not opened further, and a
-        // read-only one is only read.
+        // read-only one is only read. Without a file there is nothing to read.
         const StorageFailure problem = storageProblem(Application::instance()->database());
         if (problem != StorageFailure::None)
             Application::showStorageFailure(storageFailureText(problem, databaseFilePath()));
-        if (problem == StorageFailure::Damaged) {
+        if (problem == StorageFailure::Damaged
+            || (problem == StorageFailure::ReadOnly && !QFileInfo::exists(databaseFilePath()))) {
             Application::instance()->database().close();
             close_ask();
             return;

@@ -2,6 +2,7 @@
 #include "cartethread.h"
 #include "caveswidget.h"
 #include "cavewidget.h"
+#include "exceptions.h"
 #include "localdata.h"
 #include "paths.h"
 #include "signout.h"
@@ -22,7 +23,12 @@ constexpr int actionColumnWidth = 180;
 
 bool hasStoredProfile()
 {
-    return CSynchro(Application::instance()->database()).loadProfile(Application::instance()->remoteData());
+    // A file that cannot even be opened holds no profile, and the start-up has told the user why.
+    try {
+        return CSynchro(Application::instance()->database()).loadProfile(Application::instance()->remoteData());
+    } catch (const SqlException &) {
+        return false;
+    }
 }
 
 /// Counts the end of a synchronisation as under way while it lives.

@@ -22,7 +22,7 @@ enum class Work { FirstDownload, Upload, Consumption, Edit };
 /// write to the killed one's file after that request.
 enum class Victim { Device, DeviceWriting, Portal, PortalWriting };
 
-/// The device: the program "tests-faults killedchild <function>" on the first device's file.
+/// The device: the program "tests-data killedchild <function>" on the first device's file.
 class DeviceProcess
 {
 public:
@@ -40,7 +40,7 @@ public:
                                                     {Work::Upload, "synchronize"},
                                                     {Work::Consumption, "consumeAll"},
                                                     {Work::Edit, "editAll"}};
-        m_process.start(programPath("tests-faults"), {"killedchild", functions[work]});
+        m_process.start(programPath("tests-data"), {"killedchild", functions[work]});
     }
 
     ~DeviceProcess()

@@ -6,7 +6,7 @@
 #include "synchro.h"
 #include "testing.h"
 
-// Not a test of its own: the device that the test "killed" starts as "tests-faults killedchild <function>" and kills
+// Not a test of its own: the device that the test "killed" starts as "tests-data killedchild <function>" and kills
 // in the middle of its work. It works on the database file that FAULT_DATABASE names, as the account that FAULT_USER
 // gives as "id login password", with the portal at FAULT_HOST.
 
