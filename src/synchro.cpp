@@ -1,6 +1,7 @@
 #include "synchro.h"
 
 #include "checkedsql.h"
+#include "exceptions.h"
 #include "syncdownload.h"
 #include "syncorphans.h"
 #include "syncowner.h"
@@ -40,6 +41,7 @@ bool CSynchro::loadProfile(RemoteData *remote)
 bool CSynchro::synchronize(RemoteData *remote, const QString &fromVersion, const QString &toVersion)
 {
     m_error.clear();
+    m_storageFailure = StorageFailure::None;
     emit setNbEtapes(1 + phaseCount * int(syncTables().size()));
     try {
         const UserProfile user = remote->user();
@@ -52,7 +54,12 @@ bool CSynchro::synchronize(RemoteData *remote, const QString &fromVersion, const
         return true;
     } catch (const std::exception &failure) {
         m_error = QString::fromUtf8(failure.what());
-        emit message(tr("The synchronisation failed: %1").arg(m_error));
+        if (const auto *sql = dynamic_cast<const SqlException *>(&failure))
+            m_storageFailure = storageFailureOf(*sql);
+        const QString reason = m_storageFailure == StorageFailure::None
+                                   ? m_error
+                                   : storageFailureText(m_storageFailure, m_database.databaseName());
+        emit message(tr("The synchronisation failed: %1").arg(reason));
         return false;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storagefailure.h"
+
 #include <QObject>
 #include <QSqlDatabase>
 
@@ -30,6 +32,8 @@ public:
 
     /// Why the last operation failed.
     QString lastError() const { return m_error; }
+    /// What the last run found wrong with the file, if that is why it failed.
+    StorageFailure storageFailure() const { return m_storageFailure; }
 
 signals:
     void message(const QString &text);
@@ -49,4 +53,5 @@ private:
 
     QSqlDatabase m_database;
     QString m_error;
+    StorageFailure m_storageFailure = StorageFailure::None;
 };

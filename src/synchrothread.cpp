@@ -1,5 +1,6 @@
 #include "synchrothread.h"
 
+#include "exceptions.h"
 #include "paths.h"
 #include "remotedata.h"
 #include "scopedconnection.h"
@@ -34,13 +35,22 @@ void SynchroThread::run()
 
 bool SynchroThread::synchronize()
 {
+    m_storageFailure.clear();
     try {
         const ScopedConnection connection(databaseFilePath());
         CSynchro synchro(connection.database());
         connect(&synchro, &CSynchro::message, this, &SynchroThread::forwardMessage);
         connect(&synchro, &CSynchro::setNbEtapes, this, &SynchroThread::forwardSetNbEtapes);
         connect(&synchro, &CSynchro::nextEtape, this, &SynchroThread::forwardNextEtape);
-        return synchro.synchronize(m_remote, m_fromVersion, m_toVersion);
+        const bool done = synchro.synchronize(m_remote, m_fromVersion, m_toVersion);
+        m_storageFailure = storageFailureText(synchro.storageFailure(), databaseFilePath());
+        return done;
+    } catch (const SqlException &failure) {
+        m_storageFailure = storageFailureText(storageFailureOf(failure), databaseFilePath());
+        const QString reason = m_storageFailure.isEmpty() ? QString::fromUtf8(failure.what()) : m_storageFailure;
+        const QString text = tr("The local database cannot be opened: %1").arg(reason);
+        QMetaObject::invokeMethod(this, [this, text] { forwardMessage(text); });
+        return false;
     } catch (const std::exception &failure) {
         const QString text = tr("The local database cannot be opened: %1").arg(QString::fromUtf8(failure.what()));
         QMetaObject::invokeMethod(this, [this, text] { forwardMessage(text); });

@@ -21,6 +21,9 @@ public:
     /// The version of the local schema and the program's. Both start as the program's.
     void setVersions(const QString &from, const QString &to);
 
+    /// Once the run has ended, why the database file failed it, in a sentence for the user; empty when it did not.
+    QString storageFailure() const { return m_storageFailure; }
+
 signals:
     void message(const QString &text);
     void setNbEtapes(int count);
@@ -43,4 +46,5 @@ private:
     RemoteData *m_remote;
     QString m_fromVersion = TAVERNOL_VERSION;
     QString m_toVersion = TAVERNOL_VERSION;
+    QString m_storageFailure;
 };

@@ -1804,6 +1804,25 @@ de %2</translation>
     </message>
 </context>
 <context>
+    <name>StorageFailure</name>
+    <message>
+        <source>Tavernol cannot write to %1: the file, or its folder, is read-only. Nothing can be saved until you allow writing there; what was saved before is kept as it is.</source>
+        <translation>Tavernol ne peut pas écrire dans %1 : le fichier, ou son dossier, est en lecture seule. Rien ne peut être enregistré tant que vous n&apos;y autorisez pas l&apos;écriture ; ce qui a été enregistré auparavant est conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>Tavernol cannot write to %1: the disk is full, or refuses to write. Your last change was not saved; what was saved before is kept as it is. Free some space, then try again.</source>
+        <translation>Tavernol ne peut pas écrire dans %1 : le disque est plein, ou refuse l&apos;écriture. Votre dernière modification n&apos;a pas été enregistrée ; ce qui a été enregistré auparavant est conservé tel quel. Libérez de la place, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged, or is not a Tavernol database. Tavernol leaves it as it is. Move it elsewhere or put back a copy, then start Tavernol again: once you sign in, what was synchronised comes back from the portal.</source>
+        <translation>Le fichier %1 est endommagé, ou n&apos;est pas une base de Tavernol. Tavernol le laisse tel quel. Déplacez-le ailleurs ou remettez-en une copie, puis relancez Tavernol : une fois connecté, ce qui a été synchronisé revient du portail.</translation>
+    </message>
+    <message>
+        <source>Your cellar&apos;s file</source>
+        <translation>Le fichier de votre cave</translation>
+    </message>
+</context>
+<context>
     <name>StorageWidget</name>
     <message>
         <source>Add</source>

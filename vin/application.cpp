@@ -4,6 +4,7 @@
 #include "localconnection.h"
 #include "logger.h"
 #include "paths.h"
+#include "storagefailure.h"
 
 #include <QMessageBox>
 #include <QThread>
@@ -95,7 +96,11 @@ void Application::reportCurrentException()
         LogSite(__FILE__, __LINE__, logger).fatal("SQL Exception thrown: %s:%d: %s", e.file(), e.line(), e.what());
         LogSite(__FILE__, __LINE__, logger).fatal("\tmessage: %s", e.text());
         LogSite(__FILE__, __LINE__, logger).fatal("\tcode:    %d", e.number());
-        reportFailure(tr("SQL failure"), e);
+        // The user can mend a file that is read-only, full or damaged, once told so in words of their own.
+        if (const QString text = storageFailureText(storageFailureOf(e), databaseFilePath()); !text.isEmpty())
+            QMetaObject::invokeMethod(this, [text] { showStorageFailure(text); });
+        else
+            reportFailure(tr("SQL failure"), e);
     } catch (const NetworkException &e) {
         LogSite(__FILE__, __LINE__, logger).fatal("Network exception thrown: %s:%d: %s", e.file(), e.line(), e.what());
         LogSite(__FILE__, __LINE__, logger).fatal("\tmessage: %s", qPrintable(e.errorString()));
@@ -114,6 +119,11 @@ void Application::reportCurrentException()
             qFatal("CRASH");
         });
     }
+}
+
+void Application::showStorageFailure(const QString &text)
+{
+    showFailureBox(storageFailureTitle(), text);
 }
 
 void Application::reportFailure(const QString &title, const std::exception &exception)

@@ -33,6 +33,10 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+    /// Shows, in a box that waits for the user, why the local database file cannot be used: a text of
+    /// storageFailureText().
+    static void showStorageFailure(const QString &text);
+
 private:
     void reportCurrentException();
     void reportFailure(const QString &title, const std::exception &exception);

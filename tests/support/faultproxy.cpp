@@ -135,16 +135,17 @@ void FaultProxy::incomingConnection(qintptr descriptor)
 void FaultProxy::serve(QTcpSocket &client)
 {
     for (QByteArray request; !(request = readMessage(client)).isEmpty();) {
-        const QByteArray reply = replyTo(request);
+        bool closes = false;
+        const QByteArray reply = replyTo(request, closes);
         client.write(reply.isEmpty() ? brokenReply() : reply);
         while (client.bytesToWrite() > 0 && client.state() == QAbstractSocket::ConnectedState && !m_closing)
             client.waitForBytesWritten(pollMs);
-        if (reply.isEmpty())
+        if (reply.isEmpty() || closes)
             return;
     }
 }
 
-QByteArray FaultProxy::replyTo(const QByteArray &request)
+QByteArray FaultProxy::replyTo(const QByteArray &request, bool &closes)
 {
     const int releases = m_releases;
     const std::optional<Fault> fault = note(decode(request));
@@ -159,6 +160,9 @@ QByteArray FaultProxy::replyTo(const QByteArray &request)
         return {};
     case Fault::Answer:
         return httpReply(fault->text);
+    case Fault::Raw:
+        closes = true;
+        return fault->text;
     case Fault::HoldReply: {
         QByteArray reply = askPortal(request);
         waitForRelease(releases);

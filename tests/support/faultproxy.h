@@ -16,7 +16,7 @@ class QTcpSocket;
 /// What happens to a request on its way to the portal, or to its reply.
 struct Fault
 {
-    enum Kind { DropRequest, DropReply, Answer, Delay, Hold, HoldReply, Action };
+    enum Kind { DropRequest, DropReply, Answer, Raw, Delay, Hold, HoldReply, Action };
 
     /// The connection breaks before the portal sees the request.
     static Fault dropRequest() { return {DropRequest}; }
@@ -26,6 +26,8 @@ struct Fault
     static Fault error(const QByteArray &message = "Refused for the test", const QByteArray &code = "-99");
     /// The client gets this text, and the portal sees nothing.
     static Fault answer(const QByteArray &text) { return {Answer, text}; }
+    /// The client gets these bytes as they stand, in place of an HTTP reply, and then the connection closes.
+    static Fault raw(const QByteArray &bytes) { return {Raw, bytes}; }
     static Fault delay(int milliseconds) { return {Delay, {}, milliseconds}; }
     /// The request waits until release().
     static Fault hold() { return {Hold}; }
@@ -86,7 +88,8 @@ private:
 
     void incomingConnection(qintptr descriptor) override;
     void serve(QTcpSocket &client);
-    QByteArray replyTo(const QByteArray &request);
+    /// Sets `closes` when the connection must close after the reply.
+    QByteArray replyTo(const QByteArray &request, bool &closes);
     QByteArray askPortal(const QByteArray &request);
     QByteArray readMessage(QTcpSocket &socket) const;
     std::optional<Fault> note(const SeenRequest &request);

@@ -4,6 +4,7 @@
 #include "checkedsql.h"
 #include "exceptions.h"
 #include "sqlvalue.h"
+#include "storagefailure.h"
 #include "syncstate.h"
 
 #include <optional>
@@ -43,7 +44,9 @@ QString TagLinks::link(quint64 bottleId, const QString &serial, quint64 userId)
         storeTag({bottleId}, serial);
         wineId = bottleWineId(bottleId);
     } catch (const SqlException &failure) {
-        return transaction ? QString::fromUtf8(failure.text()) : tr("Database transaction failure");
+        return storageFailureTextOr(failure, m_database.databaseName(),
+                                    transaction ? QString::fromUtf8(failure.text())
+                                                : tr("Database transaction failure"));
     }
     if (const TagStep failed = writeTag(serial, wineId, userId))
         return tr("Tag reading failure (%1)").arg(failed);

@@ -2,6 +2,8 @@
 #include "caveswidget.h"
 #include "cellaroverview.h"
 #include "exceptions.h"
+#include "paths.h"
+#include "storagefailure.h"
 #include "ui_caveswidget.h"
 
 void CavesWidget::pb_add_valider_slot()
@@ -18,7 +20,8 @@ void CavesWidget::pb_add_valider_slot()
         id = CellarOverview(Application::instance()->database())
                  .addCellar(name, Application::instance()->remoteData()->user().id);
     } catch (SqlException &failure) {
-        ui->l_error_add->setText(QString::fromLocal8Bit(failure.what()));
+        ui->l_error_add->setText(
+            storageFailureTextOr(failure, databaseFilePath(), QString::fromLocal8Bit(failure.what())));
         ui->le_nom_cave->setFocus(Qt::OtherFocusReason);
         forwardException(__FILE__, __LINE__, failure);
     }

@@ -3,6 +3,8 @@
 #include "caveswidget.h"
 #include "cavewidget.h"
 #include "exceptions.h"
+#include "paths.h"
+#include "storagefailure.h"
 #include "ui_caveswidget.h"
 #include "widgethelpers.h"
 
@@ -35,7 +37,7 @@ void CavesWidget::consom(const QString &serial)
         if (BatchConsumption(Application::instance()->database()).consume(serial, note) == 0)
             return;
     } catch (const SqlException &failure) {
-        showMessageBox(QString::fromLocal8Bit(failure.what()));
+        showMessageBox(storageFailureTextOr(failure, databaseFilePath(), QString::fromLocal8Bit(failure.what())));
         return;
     }
     auto *row = new QTreeWidgetItem(ui->tw_tag, {serial.trimmed()});

@@ -3,11 +3,14 @@
 #include "exceptions.h"
 #include "flux.h"
 #include "loginflow.h"
+#include "paths.h"
+#include "storagefailure.h"
 #include "texthelpers.h"
 #include "ui_caveswidget.h"
 #include "versioncheck.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
@@ -23,7 +26,21 @@ void CavesWidget::initSlot()
 {
     RemoteData &remote = *Application::instance()->remoteData();
     try {
-        switch (chooseStartup(Application::instance()->database(), remote)) {
+        // A file that the user must mend first is left as it is: a damaged one is not opened further, and a
+        // read-only one is only read. Without a file there is nothing to read.
+        const StorageFailure problem = storageProblem(Application::instance()->database());
+        if (problem != StorageFailure::None)
+            Application::showStorageFailure(storageFailureText(problem, databaseFilePath()));
+        if (problem == StorageFailure::Damaged
+            || (problem == StorageFailure::ReadOnly && !QFileInfo::exists(databaseFilePath()))) {
+            Application::instance()->database().close();
+            close_ask();
+            return;
+        }
+        StartupChoice choice = chooseStartup(Application::instance()->database(), remote);
+        if (problem == StorageFailure::ReadOnly && choice == StartupChoice::Synchronise)
+            choice = StartupChoice::WorkOffline;
+        switch (choice) {
         case StartupChoice::Synchronise:
             setPage(UpdatePage);
             QTimer::singleShot(synchronisationDelayMs, this, &CavesWidget::pb_maj_slot);
@@ -42,7 +59,8 @@ void CavesWidget::initSlot()
             break;
         }
     } catch (SqlException &failure) {
-        infoMessage.popup(literalRichText(QString::fromLocal8Bit(failure.what())), startupFailureMs);
+        const QString text = storageFailureTextOr(failure, databaseFilePath(), QString::fromLocal8Bit(failure.what()));
+        infoMessage.popup(literalRichText(text), startupFailureMs);
         close_ask();
         forwardException(__FILE__, __LINE__, failure);
     }

@@ -2,6 +2,7 @@
 #include "cartethread.h"
 #include "caveswidget.h"
 #include "cavewidget.h"
+#include "exceptions.h"
 #include "localdata.h"
 #include "paths.h"
 #include "signout.h"
@@ -24,7 +25,12 @@ constexpr int rowPadding = 4;
 
 bool hasStoredProfile()
 {
-    return CSynchro(Application::instance()->database()).loadProfile(Application::instance()->remoteData());
+    // A file that cannot even be opened holds no profile, and the start-up has told the user why.
+    try {
+        return CSynchro(Application::instance()->database()).loadProfile(Application::instance()->remoteData());
+    } catch (const SqlException &) {
+        return false;
+    }
 }
 
 /// Counts the end of a synchronisation as under way while it lives.
@@ -133,6 +139,8 @@ void CavesWidget::endNOK()
         ui->majbar->hide();
         ui->pb_majnok->show();
         closeTabsAfterSynchronisation();
+        if (const QString failure = syncThread->storageFailure(); !failure.isEmpty())
+            Application::showStorageFailure(failure);
 
         if (disconnecting) {
             const QPixmap icon(":/img/i.png");

@@ -1,0 +1,107 @@
+#include "storagefailure.h"
+
+#include "checkedsql.h"
+#include "exceptions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// SQLite's primary result codes. Qt reports extended ones at times, which keep them in their low byte.
+enum : int {
+    sqlitePermission = 3,
+    sqliteReadOnly = 8,
+    sqliteInputOutput = 10,
+    sqliteCorrupt = 11,
+    sqliteFull = 13,
+    sqliteCannotOpen = 14,
+    sqliteNotADatabase = 26,
+};
+constexpr int primaryCodeMask = 0xff;
+
+/// The tables that every database of this program has once it is created.
+const QStringList ownTables{"Version", "SystemUser", "SyncAccount", "Bouteille"};
+
+} // namespace
+
+StorageFailure storageFailureOf(const SqlException &failure)
+{
+    switch (failure.number() & primaryCodeMask) {
+    case sqlitePermission:
+    case sqliteReadOnly:
+    case sqliteCannotOpen:
+        return StorageFailure::ReadOnly;
+    case sqliteInputOutput:
+    case sqliteFull:
+        return StorageFailure::Full;
+    case sqliteCorrupt:
+    case sqliteNotADatabase:
+        return StorageFailure::Damaged;
+    default:
+        return StorageFailure::None;
+    }
+}
+
+StorageFailure storageProblem(const QSqlDatabase &database)
+{
+    const QFileInfo file(database.databaseName());
+    const bool folderWritable = QFileInfo(file.path()).isWritable();
+    if (!file.exists() || file.size() == 0)
+        return folderWritable ? StorageFailure::None : StorageFailure::ReadOnly;
+    try {
+        // Reads every page, which a truncated or damaged file fails: a few milliseconds for a large cellar.
+        if (sqlValue(database, "PRAGMA quick_check(1)").toString() != "ok")
+            return StorageFailure::Damaged;
+        const QString ownCount = QString("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN ('%1')")
+                                     .arg(ownTables.join("', '"));
+        if (sqlValue(database, "SELECT COUNT(*) FROM sqlite_master").toInt() > 0
+            && sqlValue(database, ownCount).toInt() != ownTables.size())
+            return StorageFailure::Damaged;
+    } catch (const SqlException &failure) {
+        const StorageFailure kind = storageFailureOf(failure);
+        return kind == StorageFailure::None ? StorageFailure::Damaged : kind;
+    }
+    return file.isWritable() && folderWritable ? StorageFailure::None : StorageFailure::ReadOnly;
+}
+
+QString storageFailureText(StorageFailure failure, const QString &path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    switch (failure) {
+    case StorageFailure::None:
+        break;
+    case StorageFailure::ReadOnly:
+        return QCoreApplication::translate(
+                   "StorageFailure",
+                   "Tavernol cannot write to %1: the file, or its folder, is read-only. Nothing can be saved until you "
+                   "allow writing there; what was saved before is kept as it is.")
+            .arg(file);
+    case StorageFailure::Full:
+        return QCoreApplication::translate(
+                   "StorageFailure",
+                   "Tavernol cannot write to %1: the disk is full, or refuses to write. Your last change was not "
+                   "saved; what was saved before is kept as it is. Free some space, then try again.")
+            .arg(file);
+    case StorageFailure::Damaged:
+        return QCoreApplication::translate(
+                   "StorageFailure",
+                   "The file %1 is damaged, or is not a Tavernol database. Tavernol leaves it as it is. Move it "
+                   "elsewhere or put back a copy, then start Tavernol again: once you sign in, what was synchronised "
+                   "comes back from the portal.")
+            .arg(file);
+    }
+    return {};
+}
+
+QString storageFailureTextOr(const SqlException &failure, const QString &path, const QString &otherwise)
+{
+    const QString text = storageFailureText(storageFailureOf(failure), path);
+    return text.isEmpty() ? otherwise : text;
+}
+
+QString storageFailureTitle()
+{
+    return QCoreApplication::translate("StorageFailure", "Your cellar's file");
+}

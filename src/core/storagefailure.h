@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QSqlDatabase;
+class SqlException;
+
+// The local database file can fail its user in ways that no program fault explains. These name the failure and say it
+// in a sentence for the user, which names the file and what to do.
+
+enum class StorageFailure {
+    None,
+    /// The file, or its folder, cannot be written.
+    ReadOnly,
+    /// The disk is full or refuses to write.
+    Full,
+    /// The file is damaged, or is another program's database.
+    Damaged,
+};
+
+/// The kind of an SQL failure; None for a failure that is no fault of the file.
+StorageFailure storageFailureOf(const SqlException &failure);
+
+/// What is wrong with the open database, found by reading only. None for a sound file, and for a new one that is
+/// empty or missing in a folder that can be written.
+StorageFailure storageProblem(const QSqlDatabase &database);
+
+/// The user's sentence for a failure of the file at that path; empty for None.
+QString storageFailureText(StorageFailure failure, const QString &path);
+
+/// storageFailureText() for the failure when the file is at fault; else the other text.
+QString storageFailureTextOr(const SqlException &failure, const QString &path, const QString &otherwise);
+
+/// The title of the box that shows these sentences.
+QString storageFailureTitle();

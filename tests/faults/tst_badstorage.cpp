@@ -1,0 +1,281 @@
+#include "application.h"
+#include "checkedsql.h"
+#include "homewindowtest.h"
+#include "paths.h"
+#include "scopedconnection.h"
+#include "signedinfixture.h"
+#include "testing.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QTranslator>
+
+#include <csignal>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+/// What is wrong with the local database file.
+enum class Storage { ReadOnlyFile, ReadOnlyFolder, NoFileInReadOnlyFolder, FullDisk, Rubbish, Truncated, Foreign };
+
+/// When the user meets it.
+enum class Moment { StartUp, SignIn, Editing, Synchronising };
+
+/// Makes the file permissions bind this process for good even when it runs as root, as they bind the users. access()
+/// goes by the permitted capabilities.
+void dropFileAccessOverride()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, data) != 0)
+        qFatal("capget failed");
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        data[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+        data[CAP_TO_INDEX(capability)].permitted &= ~CAP_TO_MASK(capability);
+    }
+    if (syscall(SYS_capset, &header, data) != 0)
+        qFatal("capset failed");
+}
+
+/// Files of this process cannot grow beyond a few bytes while it lives: writes fail as on a full disk.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_usual);
+        const rlimit full{1, m_usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_usual); }
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+private:
+    rlimit m_usual{};
+};
+
+QByteArray foreignDatabase()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("foreign");
+    {
+        const ScopedConnection connection(path);
+        runSql(connection.database(), "CREATE TABLE Recette (Recette_id INTEGER PRIMARY KEY, Recette_nom TEXT)");
+        runSql(connection.database(), "INSERT INTO Recette (Recette_nom) VALUES ('Coq au vin')");
+    }
+    return readFile(path);
+}
+
+/// The database file and the files beside it whose names start with its own, as the folder holds them.
+QMap<QString, QByteArray> databaseFiles()
+{
+    QMap<QString, QByteArray> files;
+    const QDir folder(userDirPath());
+    for (const QString &name : folder.entryList({"data*"}, QDir::Files | QDir::Hidden))
+        files.insert(name, readFile(folder.filePath(name)));
+    return files;
+}
+
+} // namespace
+
+/// A local database file that is read-only, on a full disk or damaged, met at start-up, at sign-in, while editing and
+/// while synchronising: the user reads in a box what is wrong and what to do, and the file stays as it was.
+class BadStorageTest : public HomeWindowTest
+{
+    Q_OBJECT
+
+    std::unique_ptr<SignedInFixture> m_fixture;
+    std::optional<FullDisk> m_fullDisk;
+
+    void spoil(Storage storage)
+    {
+        // Its connection would keep the file of before.
+        Application::instance()->database().close();
+        const QString file = databaseFilePath();
+        switch (storage) {
+        case Storage::ReadOnlyFile:
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+            break;
+        case Storage::NoFileInReadOnlyFolder:
+            QVERIFY(QFile::remove(file));
+            [[fallthrough]];
+        case Storage::ReadOnlyFolder:
+            QVERIFY(QFile::setPermissions(userDirPath(), QFile::ReadOwner | QFile::ExeOwner));
+            break;
+        case Storage::FullDisk:
+            m_fullDisk.emplace();
+            break;
+        case Storage::Rubbish: {
+            QByteArray rubbish(64 * 1024, '\0');
+            for (char &byte : rubbish)
+                byte = char(QRandomGenerator::global()->generate());
+            writeFile(file, rubbish);
+            break;
+        }
+        case Storage::Truncated: {
+            QFile database(file);
+            QVERIFY(database.resize(database.size() / 2));
+            break;
+        }
+        case Storage::Foreign:
+            writeFile(file, foreignDatabase());
+            break;
+        }
+    }
+
+    void heal()
+    {
+        m_fullDisk.reset();
+        QFile::setPermissions(userDirPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(databaseFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    /// The words that the box must hold for that storage.
+    static QString words(Storage storage, const QString &locale)
+    {
+        static const QHash<Storage, QStringList> words{
+            {Storage::ReadOnlyFile, {"read-only", "lecture seule"}},
+            {Storage::ReadOnlyFolder, {"read-only", "lecture seule"}},
+            {Storage::NoFileInReadOnlyFolder, {"read-only", "lecture seule"}},
+            {Storage::FullDisk, {"full", "plein"}},
+            {Storage::Rubbish, {"damaged", "endommagé"}},
+            {Storage::Truncated, {"damaged", "endommagé"}},
+            {Storage::Foreign, {"damaged", "endommagé"}},
+        };
+        return words[storage].value(locale.startsWith("fr") ? 1 : 0);
+    }
+
+    static void useLanguage(const QString &locale)
+    {
+        for (auto *translator : Application::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        Application::instance()->installTranslations(locale);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        dropFileAccessOverride();
+        std::signal(SIGXFSZ, SIG_IGN);
+    }
+
+    void cleanup()
+    {
+        heal();
+        closeWindow();
+        m_fixture.reset();
+        useLanguage("en_US");
+    }
+
+    void explainsAndKeepsTheFile_data()
+    {
+        QTest::addColumn<int>("storage");
+        QTest::addColumn<int>("moment");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("expected");
+        const auto add = [](Storage storage, Moment moment, const char *name, const char *locale = "en_US") {
+            QTest::newRow(name) << int(storage) << int(moment) << locale << words(storage, locale);
+        };
+        add(Storage::ReadOnlyFile, Moment::StartUp, "read-only file, start-up");
+        add(Storage::ReadOnlyFolder, Moment::StartUp, "read-only folder, start-up");
+        add(Storage::NoFileInReadOnlyFolder, Moment::StartUp, "no file in a read-only folder, start-up");
+        add(Storage::FullDisk, Moment::StartUp, "full disk, start-up");
+        add(Storage::Rubbish, Moment::StartUp, "rubbish, start-up");
+        add(Storage::Truncated, Moment::StartUp, "truncated file, start-up");
+        add(Storage::Foreign, Moment::StartUp, "foreign database, start-up");
+        add(Storage::Foreign, Moment::StartUp, "foreign database, start-up, in French", "fr_FR");
+        add(Storage::ReadOnlyFile, Moment::SignIn, "read-only file, sign-in");
+        add(Storage::ReadOnlyFolder, Moment::SignIn, "read-only folder, sign-in");
+        add(Storage::FullDisk, Moment::SignIn, "full disk, sign-in");
+        add(Storage::ReadOnlyFile, Moment::Editing, "read-only file, editing");
+        add(Storage::ReadOnlyFolder, Moment::Editing, "read-only folder, editing");
+        add(Storage::FullDisk, Moment::Editing, "full disk, editing");
+        add(Storage::Rubbish, Moment::Editing, "rubbish, editing");
+        add(Storage::ReadOnlyFile, Moment::Synchronising, "read-only file, synchronising");
+        add(Storage::ReadOnlyFolder, Moment::Synchronising, "read-only folder, synchronising");
+        add(Storage::FullDisk, Moment::Synchronising, "full disk, synchronising");
+        add(Storage::FullDisk, Moment::Synchronising, "full disk, synchronising, in French", "fr_FR");
+        add(Storage::Rubbish, Moment::Synchronising, "rubbish, synchronising");
+    }
+
+    void explainsAndKeepsTheFile()
+    {
+        QFETCH(int, storage);
+        QFETCH(int, moment);
+        QFETCH(QString, locale);
+        QFETCH(QString, expected);
+        useLanguage(locale);
+        m_fixture = std::make_unique<SignedInFixture>();
+        if (Moment(moment) == Moment::SignIn) {
+            runSql(Application::instance()->database(), "DELETE FROM SystemUser");
+            Application::instance()->remoteData()->setUser({});
+        }
+
+        QString shown;
+        QMap<QString, QByteArray> before;
+        const auto expectBox = [&] {
+            before = databaseFiles();
+            onNextDialog([&shown](QDialog *dialog) {
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                QVERIFY(box);
+                shown = box->windowTitle() + '\n' + box->text();
+                box->accept();
+            });
+        };
+        if (Moment(moment) == Moment::StartUp) {
+            spoil(Storage(storage));
+            expectBox();
+            openWindow();
+        } else {
+            openWindow();
+            settle(Moment(moment) == Moment::SignIn ? CavesWidget::LoginPage : CavesWidget::CellarsPage);
+            spoil(Storage(storage));
+            expectBox();
+            switch (Moment(moment)) {
+            case Moment::SignIn:
+                widget<QLineEdit>("le_login")->setText(SignedInFixture::login);
+                widget<QLineEdit>("le_mdp")->setText(PortalFixture::password);
+                click(widget("pb_demarrer"));
+                break;
+            case Moment::Editing:
+                pressMenu("Add a cellar");
+                widget<QLineEdit>("le_nom_cave")->setText("Cave du fond");
+                click(widget("pb_add_valider"));
+                break;
+            default:
+                pressMenu("Synchronize / update");
+                click(widget("pb_maj"));
+                break;
+            }
+        }
+        TRY_VERIFY(!shown.isEmpty());
+        QVERIFY2(shown.contains(expected, Qt::CaseInsensitive), qPrintable(shown));
+        QVERIFY2(shown.contains(databaseFilePath()), qPrintable(shown));
+        for (const char *technical : {"SQL", "Exception", "statement"})
+            QVERIFY2(!shown.contains(technical), qPrintable(shown));
+        TRY_VERIFY(!home()->isSynchronising());
+
+        // At start-up a damaged file, or none that can be made, closes the window; a read-only one is only read.
+        if (Moment(moment) == Moment::StartUp) {
+            if (expected == words(Storage::Rubbish, locale) || Storage(storage) == Storage::NoFileInReadOnlyFolder) {
+                TRY_VERIFY(!m_window->isVisible());
+            } else if (expected == words(Storage::ReadOnlyFile, locale)) {
+                settle(CavesWidget::CellarsPage);
+                QCOMPARE(m_fixture->requests("getBouteille").size(), 0);
+            }
+        }
+        QCOMPARE(databaseFiles(), before);
+    }
+};
+
+TAVERNOL_TEST(BadStorageTest)
+#include "tst_badstorage.moc"
