@@ -46,6 +46,7 @@ RequestRecap::RequestRecap(QWidget *parent) : QWidget(parent), ui(std::make_uniq
     ui->verticalLayout_3->setStretch(0, 1);
     ui->plainTextEditComment->setMaximumHeight(commentHeight);
     ui->horizontalLayout->addWidget(splitter);
+    ui->horizontalLayout->setContentsMargins({}); // the orders tab has its own
 
     m_message.setWindowModality(Qt::ApplicationModal);
     m_message.setWindowFlags(Qt::SplashScreen);
@@ -56,6 +57,14 @@ RequestRecap::RequestRecap(QWidget *parent) : QWidget(parent), ui(std::make_uniq
     const auto realiseSoon = [this] { m_realise.start(0); };
     connect(ui->listWidgetSummary->verticalScrollBar(), &QScrollBar::valueChanged, this, realiseSoon);
     connect(ui->listWidgetSummary->verticalScrollBar(), &QScrollBar::rangeChanged, this, realiseSoon);
+    ui->listWidgetSummary->viewport()->installEventFilter(this); // a new width may wrap the names anew
+}
+
+bool RequestRecap::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == ui->listWidgetSummary->viewport())
+        m_realise.start(0);
+    return QWidget::eventFilter(watched, event);
 }
 
 RequestRecap::~RequestRecap()
@@ -83,7 +92,7 @@ void RequestRecap::refreshHistory()
     database.transactionFactory()->forEachPending([this](Transaction &order) { addTransactionElement(order); });
     // The cards' room, their scroll bar and the frame, so that no card is cut.
     ui->verticalLayout_4->activate();
-    ui->scrollArea->setMinimumWidth(ui->scrollAreaRequest->sizeHint().width() + scrollMargin
+    ui->scrollArea->setMinimumWidth(ui->scrollAreaRequest->minimumSizeHint().width() + scrollMargin
                                     + ui->scrollArea->verticalScrollBar()->sizeHint().width()
                                     + 2 * ui->scrollArea->frameWidth());
 }
@@ -210,6 +219,9 @@ void RequestRecap::realiseLines()
         connect(line, &LigneCommande::cancel, this, &RequestRecap::cancelBottle);
         return line;
     });
+    // The summary keeps the room of a whole line, so that its boxes are never scrolled out of sight.
+    QListWidget *list = ui->listWidgetSummary;
+    list->setMinimumWidth(m_lineHint.width() + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth());
 }
 
 void RequestRecap::rebuildLine(Transaction &order, quint64 bottleId)

@@ -50,6 +50,9 @@ signals:
     /// A bottle was taken out of a written order.
     void restoreBottle(quint64 id);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void selectionToggled(bool selected);
     void refuseTransaction();
