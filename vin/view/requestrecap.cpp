@@ -19,6 +19,8 @@ constexpr int messageMs = 2000;
 constexpr int commentHeight = 90;
 
 constexpr int defaultLineHeight = 60;
+/// What the history takes beyond its least width when the window has room: the cards' text on fewer lines.
+constexpr int cardTextRoom = 120;
 
 /// Gone at the next turn of the event loop: it may be the sender of the signal being handled.
 void dispose(QObject *object, QObject *receiver)
@@ -37,7 +39,8 @@ RequestRecap::RequestRecap(QWidget *parent) : QWidget(parent), ui(std::make_uniq
     connect(ui->pushButtonStore, &QPushButton::clicked, this, &RequestRecap::newDepot);
     connect(ui->pushButtonWithdraw, &QPushButton::clicked, this, &RequestRecap::newRetrait);
 
-    auto *splitter = new QSplitter(Qt::Horizontal);
+    m_splitter = new QSplitter(Qt::Horizontal);
+    QSplitter *splitter = m_splitter;
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(ui->groupBoxHistory);
     splitter->addWidget(ui->widgetRight);
@@ -95,6 +98,29 @@ void RequestRecap::refreshHistory()
     ui->scrollArea->setMinimumWidth(ui->scrollAreaRequest->minimumSizeHint().width() + scrollMargin
                                     + ui->scrollArea->verticalScrollBar()->sizeHint().width()
                                     + 2 * ui->scrollArea->frameWidth());
+    m_historyToFit = true;
+    if (isVisible())
+        fitHistory();
+}
+
+void RequestRecap::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitHistory();
+}
+
+void RequestRecap::fitHistory()
+{
+    if (!m_historyToFit)
+        return;
+    m_historyToFit = false;
+    // The cards as wide as they like where the window has room; in a small one the summary keeps what its lines need.
+    const QList<int> sizes = m_splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    const int liked = ui->groupBoxHistory->minimumSizeHint().width() + cardTextRoom;
+    const int wanted = std::min(liked, total - ui->widgetRight->minimumSizeHint().width());
+    if (sizes.value(0) < wanted)
+        m_splitter->setSizes({wanted, total - wanted});
 }
 
 void RequestRecap::addTransactionElement(Transaction &order)
