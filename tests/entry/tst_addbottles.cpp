@@ -395,12 +395,14 @@ private slots:
         present(666, true);
         QVERIFY(said("Invalid tag"));
         int number = 0;
+        QPoint picture;
         for (const auto step :
              {ReaderFixture::Step::ReadRecord, ReaderFixture::Step::WriteRecord, ReaderFixture::Step::WriteHeader}) {
             m_reader->failAt(step);
             present(3);
             m_reader->heal();
             QCOMPARE(label("l_error_association"), QString("Tag reading failure (%1)").arg(++number));
+            picture = child(m_tab, "l_tag_bout")->mapTo(m_tab, QPoint());
             QCOMPARE(tagOf(bottle), "");
             QCOMPARE(tagOf(drunk), "3");
             QCOMPARE(m_reader->record(3).wine_id, 0);
@@ -409,6 +411,10 @@ private slots:
         present(3);
         QCOMPARE(tagOf(bottle), "3");
         QCOMPARE(tagOf(drunk), "");
+        // The warning is gone, and the page has not moved.
+        QCOMPARE(label("l_error_association"), "");
+        QCoreApplication::processEvents();
+        QCOMPARE(child(m_tab, "l_tag_bout")->mapTo(m_tab, QPoint()), picture);
         QCOMPARE(m_db->value("Bouteille", drunk, "syncState"), 2);
     }
 

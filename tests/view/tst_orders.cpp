@@ -16,9 +16,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTranslator>
 
 /// Orders with a cellarman, through the main window, the real portal playing the cellarman, and the synchronisation.
 class OrdersTest : public MainWindowTest
@@ -493,6 +496,68 @@ private slots:
             QCOMPARE(m_fixture->count("BouteilleTransaction", "BouteilleTransaction_sourceStatus = 1"), 3);
             QCOMPARE(m_fixture->count("Bouteille"), onPortal + 3);
         }
+    }
+
+    void aReceptionFitsTheSmallestWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("French") << "fr";
+    }
+
+    /// Each line of a processed withdrawal, with its "Store into..." box, fits beside the history at 800 by 600.
+    void aReceptionFitsTheSmallestWindow()
+    {
+        QFETCH(QString, language);
+        start(20, 3);
+        // A long cellar name must not widen every line.
+        runSql(local(), "UPDATE Cave SET Cave_name = 'The cellar under the old house by the river' WHERE Cave_id = ?",
+               {m_fixture->cellarId()});
+        withdraw(presentBottles(m_cellarmanCave, 3));
+        CommandeHistorique *orders = openOrders();
+        press(child(orders, "pushButtonWithdraw"));
+        press(child(orders, "radioButtonNoDelivery"));
+        press(child(orders, "pb_valider"));
+        synchronise();
+        m_fixture->setOrder(newestOrder(), 3);
+        synchronise();
+
+        QTranslator translator;
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(":/ts/tavernol_" + language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        m_window->resize(800, 600);
+        TRY_COMPARE(m_window->size(), QSize(800, 600));
+        orders = openOrders();
+        click(cards(orders).value(0));
+        const QList<LigneCommande *> lines = summaryLines(orders);
+        QCOMPARE(lines.size(), 3);
+        auto *list = child<QListWidget>(orders, "listWidgetSummary");
+        QCoreApplication::processEvents();
+        QVERIFY2(!list->horizontalScrollBar()->isVisible(),
+                 qPrintable(QString("%1 > %2").arg(lines[0]->width()).arg(list->viewport()->width())));
+        for (const LigneCommande *line : lines) {
+            const QWidget *box = child(line, "cb_cave");
+            QVERIFY(box->isVisible());
+            const int left = box->mapTo(list->viewport(), QPoint()).x();
+            QVERIFY(left >= 0 && left + box->width() <= list->viewport()->width());
+            // Wrapped names keep their whole height.
+            for (const char *name : {"lab_appellation", "lab_denomination"}) {
+                const auto *label = child<QLabel>(line, name);
+                QTRY_VERIFY_WITH_TIMEOUT(label->height() >= label->heightForWidth(label->width()), patienceMs);
+            }
+        }
+        // Nor are the cards beside it cut.
+        const auto *recap = orders->findChild<RequestRecap *>();
+        for (const char *name : {"groupBoxHistory", "widgetRight"}) {
+            const QWidget *side = child(recap, name);
+            QTRY_VERIFY2_WITH_TIMEOUT(side->width() >= side->minimumSizeHint().width(), name, patienceMs);
+        }
+        const auto *window =
+            m_window->centralWidget()->findChild<QScrollArea *>("scrollArea", Qt::FindDirectChildrenOnly);
+        QVERIFY(!window->horizontalScrollBar()->isVisible());
     }
 
     void aDepositCancelledByTheCellarmanIsRefused()

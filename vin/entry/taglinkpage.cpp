@@ -26,6 +26,8 @@ TagLinkPage::TagLinkPage(NoticeBox &notices, QWidget *parent)
     m_ui->setupUi(this);
     dressEntryPage(*this, *m_ui->label_2);
     new FlowLayout(m_ui->sawc);
+    // The warning line keeps its room when empty, so that the page does not move as it comes and goes.
+    m_ui->l_error_association->setMinimumHeight(m_ui->l_error_association->fontMetrics().lineSpacing());
     connect(m_ui->pb_association_retour, &QPushButton::clicked, this, &TagLinkPage::finished);
 }
 

@@ -4,6 +4,7 @@
 #include "orderdatabase.h"
 #include "transaction.h"
 #include "ui_lignecommande.h"
+#include "widgethelpers.h"
 
 #include <QListWidget>
 #include <QSqlError>
@@ -59,6 +60,7 @@ void realiseLines(QListWidget &list, QSize &hint, const LineBuilder &build)
 
 void realiseRows(QListWidget &list, QSize &hint, int first, int count, const LineBuilder &build)
 {
+    const QSize before = hint;
     for (int row = first; row < std::min(list.count(), first + count); ++row) {
         QListWidgetItem *item = list.item(row);
         if (list.itemWidget(item))
@@ -66,13 +68,21 @@ void realiseRows(QListWidget &list, QSize &hint, int first, int count, const Lin
         Bottle bottle;
         fillBottle(bottle, lineBottleId(*item), item->data(valuesRole).toList());
         LigneCommande *line = build(bottle);
-        if (hint.height() < line->sizeHint().height()) {
-            // As wide as the line must be, and no wider: a line takes the width of the list when it has more.
-            hint = QSize(line->minimumSizeHint().width(), line->sizeHint().height());
-            for (int other = 0; other < list.count(); ++other)
-                list.item(other)->setSizeHint(hint);
-        }
+        // As wide as the line must be, and no wider: a line takes the width of the list when it has more.
+        hint.setWidth(std::max(hint.width(), line->minimumSizeHint().width()));
         list.setItemWidget(item, line);
+    }
+    // The names wrap, so the height depends on the width that the list gives.
+    const int width = std::max(hint.width(), list.viewport()->width());
+    for (int row = first; row < std::min(list.count(), first + count); ++row) {
+        if (const QWidget *line = list.itemWidget(list.item(row))) {
+            hint.setHeight(std::max(hint.height(), line->hasHeightForWidth() ? line->heightForWidth(width)
+                                                                             : line->sizeHint().height()));
+        }
+    }
+    if (hint != before) {
+        for (int row = 0; row < list.count(); ++row)
+            list.item(row)->setSizeHint(hint);
     }
 }
 
@@ -148,6 +158,7 @@ void LigneCommande::fillCellars(const Transaction &transaction)
     }
     while (cellars.next())
         ui->cb_cave->addItem(cellars.value("name").toString(), cellars.value("id").toULongLong());
+    fitComboToNames(*ui->cb_cave);
 }
 
 quint64 LigneCommande::cellarId() const

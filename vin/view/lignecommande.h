@@ -60,7 +60,7 @@ QListWidgetItem *newLineItem(quint64 bottleId, const QSqlQuery &row, const QSize
 quint64 lineBottleId(const QListWidgetItem &item);
 using LineBuilder = std::function<LigneCommande *(Bottle &bottle)>;
 /// Gives the rows in view that have no line one built by `build` from their bottle, and every row the height of the
-/// tallest line.
+/// tallest line at the list's width. Call it again when that width changes.
 void realiseLines(QListWidget &list, QSize &hint, const LineBuilder &build);
 /// The same for `count` rows from `first`.
 void realiseRows(QListWidget &list, QSize &hint, int first, int count, const LineBuilder &build);

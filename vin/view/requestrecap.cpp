@@ -19,6 +19,8 @@ constexpr int messageMs = 2000;
 constexpr int commentHeight = 90;
 
 constexpr int defaultLineHeight = 60;
+/// What the history takes beyond its least width when the window has room: the cards' text on fewer lines.
+constexpr int cardTextRoom = 120;
 
 /// Gone at the next turn of the event loop: it may be the sender of the signal being handled.
 void dispose(QObject *object, QObject *receiver)
@@ -37,7 +39,8 @@ RequestRecap::RequestRecap(QWidget *parent) : QWidget(parent), ui(std::make_uniq
     connect(ui->pushButtonStore, &QPushButton::clicked, this, &RequestRecap::newDepot);
     connect(ui->pushButtonWithdraw, &QPushButton::clicked, this, &RequestRecap::newRetrait);
 
-    auto *splitter = new QSplitter(Qt::Horizontal);
+    m_splitter = new QSplitter(Qt::Horizontal);
+    QSplitter *splitter = m_splitter;
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(ui->groupBoxHistory);
     splitter->addWidget(ui->widgetRight);
@@ -46,6 +49,7 @@ RequestRecap::RequestRecap(QWidget *parent) : QWidget(parent), ui(std::make_uniq
     ui->verticalLayout_3->setStretch(0, 1);
     ui->plainTextEditComment->setMaximumHeight(commentHeight);
     ui->horizontalLayout->addWidget(splitter);
+    ui->horizontalLayout->setContentsMargins({}); // the orders tab has its own
 
     m_message.setWindowModality(Qt::ApplicationModal);
     m_message.setWindowFlags(Qt::SplashScreen);
@@ -56,6 +60,14 @@ RequestRecap::RequestRecap(QWidget *parent) : QWidget(parent), ui(std::make_uniq
     const auto realiseSoon = [this] { m_realise.start(0); };
     connect(ui->listWidgetSummary->verticalScrollBar(), &QScrollBar::valueChanged, this, realiseSoon);
     connect(ui->listWidgetSummary->verticalScrollBar(), &QScrollBar::rangeChanged, this, realiseSoon);
+    ui->listWidgetSummary->viewport()->installEventFilter(this); // a new width may wrap the names anew
+}
+
+bool RequestRecap::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == ui->listWidgetSummary->viewport())
+        m_realise.start(0);
+    return QWidget::eventFilter(watched, event);
 }
 
 RequestRecap::~RequestRecap()
@@ -83,9 +95,32 @@ void RequestRecap::refreshHistory()
     database.transactionFactory()->forEachPending([this](Transaction &order) { addTransactionElement(order); });
     // The cards' room, their scroll bar and the frame, so that no card is cut.
     ui->verticalLayout_4->activate();
-    ui->scrollArea->setMinimumWidth(ui->scrollAreaRequest->sizeHint().width() + scrollMargin
+    ui->scrollArea->setMinimumWidth(ui->scrollAreaRequest->minimumSizeHint().width() + scrollMargin
                                     + ui->scrollArea->verticalScrollBar()->sizeHint().width()
                                     + 2 * ui->scrollArea->frameWidth());
+    m_historyToFit = true;
+    if (isVisible())
+        fitHistory();
+}
+
+void RequestRecap::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitHistory();
+}
+
+void RequestRecap::fitHistory()
+{
+    if (!m_historyToFit)
+        return;
+    m_historyToFit = false;
+    // The cards as wide as they like where the window has room; in a small one the summary keeps what its lines need.
+    const QList<int> sizes = m_splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    const int liked = ui->groupBoxHistory->minimumSizeHint().width() + cardTextRoom;
+    const int wanted = std::min(liked, total - ui->widgetRight->minimumSizeHint().width());
+    if (sizes.value(0) < wanted)
+        m_splitter->setSizes({wanted, total - wanted});
 }
 
 void RequestRecap::addTransactionElement(Transaction &order)
@@ -210,6 +245,9 @@ void RequestRecap::realiseLines()
         connect(line, &LigneCommande::cancel, this, &RequestRecap::cancelBottle);
         return line;
     });
+    // The summary keeps the room of a whole line, so that its boxes are never scrolled out of sight.
+    QListWidget *list = ui->listWidgetSummary;
+    list->setMinimumWidth(m_lineHint.width() + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth());
 }
 
 void RequestRecap::rebuildLine(Transaction &order, quint64 bottleId)

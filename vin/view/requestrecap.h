@@ -15,6 +15,7 @@
 class Bottle;
 class LigneCommande;
 class QListWidgetItem;
+class QSplitter;
 class Transaction;
 class TransactionElement;
 
@@ -49,6 +50,10 @@ signals:
     void bottlesReceived(quint64 cellarId);
     /// A bottle was taken out of a written order.
     void restoreBottle(quint64 id);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void selectionToggled(bool selected);
@@ -92,4 +97,9 @@ private:
     std::unique_ptr<Transaction> m_summaryOrder;
     QSize m_lineHint;
     QTimer m_realise;
+
+    /// Widens the history to its cards' liking once after each refresh, as far as the summary leaves room.
+    void fitHistory();
+    QSplitter *m_splitter = nullptr;
+    bool m_historyToFit = false;
 };

@@ -6,6 +6,7 @@
 #include "texthelpers.h"
 #include "transaction.h"
 #include "ui_transactionelement.h"
+#include "widgethelpers.h"
 
 #include <QMouseEvent>
 
@@ -35,6 +36,7 @@ void TransactionElement::fillCellarCombo()
                "SELECT Cave_id AS id, Cave_name AS name FROM Cave WHERE Caviste_id IS NULL ORDER BY Cave_id");
     while (cellars.next())
         ui->cb_cave->addItem(cellars.value("name").toString(), cellars.value("id"));
+    fitComboToNames(*ui->cb_cave);
 }
 
 void TransactionElement::setTransaction(const Transaction &transaction)

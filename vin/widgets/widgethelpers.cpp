@@ -2,14 +2,18 @@
 
 #include "paths.h"
 
+#include <QAbstractItemView>
 #include <QBuffer>
 #include <QCache>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QUrl>
 
 #include <memory>
@@ -57,6 +61,19 @@ void emptyLayout(QLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0))
         delete item;
+}
+
+void fitComboToNames(QComboBox &box)
+{
+    // As wide as its first entry, the prompt; a long name is cut in the box and whole in its list.
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    const QSize prompt(box.fontMetrics().horizontalAdvance(box.itemText(0)), box.fontMetrics().height());
+    box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box.setMinimumContentsLength(0);
+    box.setMinimumWidth(box.style()->sizeFromContents(QStyle::CT_ComboBox, &option, prompt, &box).width());
+    QAbstractItemView *list = box.view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width());
 }
 
 void centreOver(QWidget &window, const QWidget &owner)

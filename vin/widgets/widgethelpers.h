@@ -5,6 +5,7 @@
 
 template <class Key, class T>
 class QCache;
+class QComboBox;
 class QDialog;
 class QImage;
 class QLayout;
@@ -24,6 +25,9 @@ void clearLayout(QLayout *layout);
 
 /// Takes every item out of a layout and leaves its widgets as they are.
 void emptyLayout(QLayout *layout);
+
+/// Keeps a combo box as narrow as a few words whatever its entries, and opens its list as wide as the longest one.
+void fitComboToNames(QComboBox &box);
 
 /// Moves a window so that it is centred over a widget, without leaving the screen.
 void centreOver(QWidget &window, const QWidget &owner);
