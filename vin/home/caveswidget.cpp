@@ -8,6 +8,7 @@
 #include "ui_caveswidget.h"
 
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 
@@ -16,6 +17,8 @@ namespace {
 constexpr int startupDelayMs = 500;
 constexpr int infoMessageHeight = 200;
 constexpr int welcomeMargin = 10;
+/// Below this height the logo of the cellars page would not be read.
+constexpr int leastLogoHeight = 40;
 
 void giveDashboardLayout(QWidget *section)
 {
@@ -37,6 +40,7 @@ CavesWidget::CavesWidget(QWidget *parent)
     dressLinks();
     ui->w_maj_central->hide();
     ui->pb_majnok->hide();
+    ui->w_logo_gerer->installEventFilter(this);
     // The home tab is never closed.
     ui->tw_cave->tabBar()->setTabButton(0, QTabBar::RightSide, nullptr);
 
@@ -166,6 +170,21 @@ bool CavesWidget::hasHeightForWidth() const
     // the current page would make every page as tall as the batch consumption page. The pages share out the height
     // of the window by their own layouts instead, and the window scrolls only below their least heights.
     return false;
+}
+
+bool CavesWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->w_logo_gerer && event->type() == QEvent::Resize) {
+        // In a low window the logo would shrink to a smudge; it is left out instead.
+        QWidget *logo = ui->w_logo_gerer;
+        const bool small = logo->height() < leastLogoHeight;
+        if (logo->property("small").toBool() != small) {
+            logo->setProperty("small", small);
+            logo->style()->unpolish(logo);
+            logo->style()->polish(logo);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CavesWidget::changeEvent(QEvent *event)

@@ -63,6 +63,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool hasHeightForWidth() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     // caveswidget_startup.cpp

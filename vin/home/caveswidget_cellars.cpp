@@ -5,6 +5,7 @@
 #include "cellaroverview.h"
 #include "chart.h"
 #include "dashboardpanel.h"
+#include "pieview.h"
 #include "portalpage.h"
 #include "stockstatistics.h"
 #include "texthelpers.h"
@@ -34,10 +35,13 @@ QPushButton *addButton(QBoxLayout *layout, const QString &text, QWidget *parent)
     return button;
 }
 
-/// A colour of its own for each origin of the chart.
+/// A colour of its own for each origin of the chart, from the generator that nothing seeds.
 QString chartColour()
 {
-    return QColor(std::rand() % 255, std::rand() % 255, std::rand() % 255).name();
+    const auto draw = [] { return quint32(std::rand()); };
+    const quint32 hue = draw();
+    const quint32 saturation = draw();
+    return sliceColour(hue, saturation, draw()).name();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "bottlegroups.h"
 #include "pagetext.h"
+#include "pieview.h"
 #include "texthelpers.h"
 #include "ui_recappage.h"
 #include "widgethelpers.h"
@@ -142,9 +143,8 @@ void RecapPage::showAppellations(const RecapTally &tally)
 {
     m_ui->pieViewAppellationContainer->setVisible(!tally.appellationCounts.isEmpty());
     for (auto it = tally.appellationCounts.cbegin(); it != tally.appellationCounts.cend(); ++it) {
-        // A random colour, but never one so pale or so dark that its slice vanishes into the page or its legend.
         QRandomGenerator &random = *QRandomGenerator::global();
-        const QColor colour = QColor::fromHsv(random.bounded(360), random.bounded(110, 256), random.bounded(120, 231));
-        appendSlice(m_appellations, it.key(), colour, it.value());
+        appendSlice(m_appellations, it.key(), sliceColour(random.generate(), random.generate(), random.generate()),
+                    it.value());
     }
 }

@@ -221,3 +221,13 @@ void PieView::contentChanged()
     updateGeometry();
     viewport()->update();
 }
+
+QColor sliceColour(quint32 hueDraw, quint32 saturationDraw, quint32 valueDraw)
+{
+    constexpr int hues = 360;
+    constexpr int leastSaturation = 110;
+    constexpr int leastValue = 120;
+    constexpr int mostValue = 230;
+    return QColor::fromHsv(int(hueDraw % hues), leastSaturation + int(saturationDraw % (256 - leastSaturation)),
+                           leastValue + int(valueDraw % (mostValue + 1 - leastValue)));
+}

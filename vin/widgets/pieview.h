@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QColor>
+
+/// A colour made of three draws of a random generator, neither so pale nor so dark that its slice vanishes into the
+/// page or into the pie's outline.
+QColor sliceColour(quint32 hueDraw, quint32 saturationDraw, quint32 valueDraw);
 
 /// A pie chart with its legend. Column 0 of a row holds the label and, as decoration, the colour; column 1 holds the
 /// quantity. Rows whose quantity is not positive are left out.
