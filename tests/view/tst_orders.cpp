@@ -271,6 +271,14 @@ private slots:
         });
         QVERIFY(literal != appellations.end());
         QCOMPARE((*literal)->textFormat(), Qt::PlainText);
+        // The name of the wine is written in blue, which the tab's style sheet would override in a palette.
+        const QImage name = (*literal)->grab().toImage();
+        bool blue = false;
+        for (int y = 0; y < name.height() && !blue; ++y) {
+            for (int x = 0; x < name.width() && !blue; ++x)
+                blue = name.pixelColor(x, y).blue() > name.pixelColor(x, y).red() + 80;
+        }
+        QVERIFY(blue);
         child<QPlainTextEdit>(child(orders, "sw_form"), "plainTextEditComment")->setPlainText("  Handle with care  ");
 
         // The second line cannot be written: nothing of the order may stay.

@@ -90,22 +90,6 @@ LigneCommande::LigneCommande(Transaction &transaction, Bottle &bottle, QWidget *
     : QWidget(parent), ui(std::make_unique<Ui::LigneCommande>())
 {
     ui->setupUi(this);
-    // Colours by palette: a style sheet on each of hundreds of lines would make a long order slow to show.
-    static const QPalette green = [] {
-        QPalette palette;
-        palette.setColor(QPalette::WindowText, QColor(99, 136, 77));
-        return palette;
-    }();
-    static const QPalette blue = [] {
-        QPalette palette;
-        palette.setColor(QPalette::WindowText, QColor(2, 98, 221));
-        return palette;
-    }();
-    ui->lab_contenance->setPalette(green);
-    ui->lab_appellation->setPalette(blue);
-    QFont title = ui->lab_appellation->font();
-    title.setPixelSize(14);
-    ui->lab_appellation->setFont(title);
     ui->lab_appellation->setText(bottle.stringValue(Bottle::appellationName));
     ui->lab_denomination->setText(bottle.stringValue(Bottle::domaineName));
     ui->lab_contenance->setText(bottle.stringValue(Bottle::contenanceName));
