@@ -5,6 +5,7 @@
 #include "syncstate.h"
 
 #include <QFile>
+#include <QTest>
 
 namespace {
 
@@ -121,6 +122,19 @@ const QStringList &TwoDevicesFixture::comparedTables()
     static const QStringList names{"Fournisseur", "Cave",         "ElementDeRangement", "Bouteille",
                                    "ElementCase", "Appreciation", "Transaction",        "BouteilleTransaction"};
     return names;
+}
+
+void TwoDevicesFixture::compareEverywhere(bool synchroniseFirst)
+{
+    if (synchroniseFirst)
+        QVERIFY2(first().synchronize(), qPrintable(first().lastError()));
+    QVERIFY2(second().synchronize(), qPrintable(second().lastError()));
+    for (const QString &table : comparedTables()) {
+        const QStringList onPortal = rows(table);
+        QCOMPARE(first().rows(table), onPortal);
+        QCOMPARE(second().rows(table), onPortal);
+        QCOMPARE(first().count(table, "syncState <> 0"), 0);
+    }
 }
 
 QStringList TwoDevicesFixture::rowsOf(const QSqlDatabase &database, const QString &table, const QString &condition)

@@ -55,6 +55,10 @@ public:
     /// The tables that rows() compares.
     static const QStringList &comparedTables();
 
+    /// Synchronises the second device, and the first one too when asked, then checks that every row is once on the
+    /// portal and as it is there on both devices, and that nothing is left to send.
+    void compareEverywhere(bool synchroniseFirst = false);
+
     /// The rows of `table` as rows() gives them, from any connection, for one user or all.
     static QStringList rowsOf(const QSqlDatabase &database, const QString &table, const QString &condition = "1");
 

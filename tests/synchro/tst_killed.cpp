@@ -113,19 +113,6 @@ class KilledTest : public QObject
                        .arg(SyncState::Created));
     }
 
-    /// Every row is once on the portal and as it is there on both devices, and nothing is left to send.
-    static void compareEverywhere(TwoDevicesFixture &portal)
-    {
-        QVERIFY2(portal.first().synchronize(), qPrintable(portal.first().lastError()));
-        QVERIFY2(portal.second().synchronize(), qPrintable(portal.second().lastError()));
-        for (const QString &table : TwoDevicesFixture::comparedTables()) {
-            const QStringList onPortal = portal.rows(table);
-            QCOMPARE(portal.first().rows(table), onPortal);
-            QCOMPARE(portal.second().rows(table), onPortal);
-            QCOMPARE(portal.first().count(table, "syncState <> 0"), 0);
-        }
-    }
-
 private slots:
     void killedInTheMiddle_data()
     {
@@ -233,7 +220,7 @@ private slots:
                 QCOMPARE(notes, cellarBottles - changedBefore);
         }
 
-        compareEverywhere(portal);
+        portal.compareEverywhere(true);
         if (QTest::currentTestFailed())
             return;
         const int bottles = Work(work) == Work::Upload ? 3 * cellarBottles : cellarBottles;

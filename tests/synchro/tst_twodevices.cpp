@@ -58,18 +58,6 @@ class TwoDevicesTest : public QObject
 {
     Q_OBJECT
 
-    /// Every row is once on the portal and as it is there on both devices, and nothing is left to send.
-    static void compareEverywhere(TwoDevicesFixture &portal)
-    {
-        QVERIFY2(portal.second().synchronize(), qPrintable(portal.second().lastError()));
-        for (const QString &table : TwoDevicesFixture::comparedTables()) {
-            const QStringList onPortal = portal.rows(table);
-            QCOMPARE(portal.first().rows(table), onPortal);
-            QCOMPARE(portal.second().rows(table), onPortal);
-            QCOMPARE(portal.first().count(table, "syncState <> 0"), 0);
-        }
-    }
-
 private slots:
     void cutAtEachRequest_data()
     {
@@ -116,7 +104,7 @@ private slots:
             portal.clearFaults();
             QVERIFY2(portal.first().synchronize(), qPrintable(where + ": " + portal.first().lastError()));
 
-            compareEverywhere(portal);
+            portal.compareEverywhere();
             if (QTest::currentTestFailed())
                 QFAIL(where);
             for (const QString &comment : changes.newComments)
@@ -144,7 +132,7 @@ private slots:
         QVERIFY(second.synchronize());
         QVERIFY(first.synchronize());
         QCOMPARE(comment(first), "first");
-        compareEverywhere(portal);
+        portal.compareEverywhere();
         QCOMPARE(comment(second), "first");
 
         // A change made while the run downloads is kept, and sent by the next run.
@@ -156,7 +144,7 @@ private slots:
         QVERIFY(first.synchronize());
         QCOMPARE(comment(first), "mine");
         QVERIFY(first.synchronize());
-        compareEverywhere(portal);
+        portal.compareEverywhere();
         QCOMPARE(comment(second), "mine");
     }
 
@@ -183,7 +171,7 @@ private slots:
         QVERIFY(first.synchronize());
         QCOMPARE(portal.value("SELECT Transaction_destStatus FROM `Transaction`"), 2);
         QCOMPARE(first.value("SELECT Transaction_destStatus FROM `Transaction`"), 2);
-        compareEverywhere(portal);
+        portal.compareEverywhere();
     }
 
     void changesOfOneSecondAllComeDown()
@@ -240,7 +228,7 @@ private slots:
                  "Recovered bottles");
         QCOMPARE(portal.count("Appreciation", "Appreciation_commentaire = 'À garder'"), 1);
         QVERIFY(first.synchronize());
-        compareEverywhere(portal);
+        portal.compareEverywhere();
     }
 
     void nullsAndLongSerialsComeBackAsTheyWent()
@@ -258,7 +246,7 @@ private slots:
                                 {"Bouteille_comment", "drunk"}});
         first.add("Transaction", {{"Transaction_type", 1}});
         QVERIFY(first.synchronize());
-        compareEverywhere(portal);
+        portal.compareEverywhere();
 
         const Device &second = portal.second();
         QCOMPARE(second.count("Bouteille", "Tag_sn = '18446744073709551615' AND Bouteille_dSortie IS NULL"
@@ -323,7 +311,7 @@ private slots:
         QCOMPARE(portal.count("Bouteille",
                               QString("Bouteille_comment = 'unsent' AND SystemUser_id = %1").arg(portal.userId())),
                  1);
-        compareEverywhere(portal);
+        portal.compareEverywhere();
         QCOMPARE(first.count("Bouteille"), bottles);
     }
 };

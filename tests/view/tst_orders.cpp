@@ -190,6 +190,20 @@ class OrdersTest : public MainWindowTest
 
     static QString text(const TransactionElement *card) { return child<QLabel>(card, "labelText")->text(); }
 
+    /// Withdraws these bottles, to be removed directly, and has the cellarman process the order.
+    CommandeHistorique *processedWithdrawal(const QList<quint64> &held)
+    {
+        withdraw(held);
+        CommandeHistorique *orders = openOrders();
+        press(child(orders, "pushButtonWithdraw"));
+        press(child(orders, "radioButtonNoDelivery"));
+        press(child(orders, "pb_valider"));
+        synchronise();
+        m_fixture->setOrder(newestOrder(), 3);
+        synchronise();
+        return orders;
+    }
+
     static QList<LigneCommande *> summaryLines(const CommandeHistorique *orders)
     {
         auto *list = child<QListWidget>(orders, "listWidgetSummary");
@@ -426,14 +440,7 @@ private slots:
         QFETCH(bool, wholeOrder);
         start(20, 3);
         const QList<quint64> held = presentBottles(m_cellarmanCave, 3);
-        withdraw(held);
-        CommandeHistorique *orders = openOrders();
-        press(child(orders, "pushButtonWithdraw"));
-        press(child(orders, "radioButtonNoDelivery"));
-        press(child(orders, "pb_valider"));
-        synchronise();
-        m_fixture->setOrder(newestOrder(), 3);
-        synchronise();
+        CommandeHistorique *orders = processedWithdrawal(held);
         const quint64 order = newestOrder();
         for (int other = 0; other < otherOrders; ++other)
             runSql(local(), "INSERT INTO `Transaction` (Transaction_type, Transaction_destStatus, syncState) "
@@ -521,14 +528,7 @@ private slots:
         // A long cellar name must not widen every line.
         runSql(local(), "UPDATE Cave SET Cave_name = 'The cellar under the old house by the river' WHERE Cave_id = ?",
                {m_fixture->cellarId()});
-        withdraw(presentBottles(m_cellarmanCave, 3));
-        CommandeHistorique *orders = openOrders();
-        press(child(orders, "pushButtonWithdraw"));
-        press(child(orders, "radioButtonNoDelivery"));
-        press(child(orders, "pb_valider"));
-        synchronise();
-        m_fixture->setOrder(newestOrder(), 3);
-        synchronise();
+        CommandeHistorique *orders = processedWithdrawal(presentBottles(m_cellarmanCave, 3));
 
         QTranslator translator;
         const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
