@@ -1,3 +1,4 @@
+#include "dashboardreply.h"
 #include "exceptions.h"
 #include "paths.h"
 #include "remotedata.h"
@@ -58,19 +59,6 @@ private:
 
     QQueue<QByteArray> m_script;
     int m_sessions = 0;
-};
-
-/// Everything that getDashBoard() fills.
-struct Dashboard
-{
-    void read(RemoteData &client) { client.getDashBoard(postIts, events, news, running, incoming, comments, terms); }
-
-    DashboardPostIts postIts;
-    QList<DashboardEvent> events;
-    QList<DashboardNews> news;
-    QList<DashboardSale> running, incoming;
-    QList<DashboardComment> comments;
-    QUrl terms;
 };
 
 const UserProfile ann{1, "ann", "token", "English"};
@@ -223,7 +211,7 @@ private slots:
                  return client.quickSearch("a", "Cru", {{"a", 1}}).isEmpty();
              }},
             {"dashboard", [&] {
-                 Dashboard dashboard;
+                 DashboardReply dashboard;
                  dashboard.read(client);
                  return dashboard.running.isEmpty();
              }}};
@@ -249,7 +237,7 @@ private slots:
         };
         portal->willAnswer("a[nr]b[na][na][na]" + sale("2000-01-01") + "[nr]" + sale("2000-01-01 00:00:00") + "[nr]"
                            + sale("2999-01-01 00:00:00") + "[na][na]NULL");
-        Dashboard dashboard;
+        DashboardReply dashboard;
         dashboard.read(client);
         QVERIFY(!client.hasError());
         QCOMPARE(dashboard.running.size(), 1);

@@ -1,3 +1,4 @@
+#include "dashboardreply.h"
 #include "exceptions.h"
 #include "remotedata.h"
 #include "scriptedportal.h"
@@ -71,12 +72,8 @@ public:
                                           "[nr",
                                           "]"};
         switch (m_random.bounded(4)) {
-        case 0: {
-            QByteArray bytes(qsizetype(m_random.bounded(8)), '\0');
-            for (char &byte : bytes)
-                byte = char(m_random.bounded(256));
-            return bytes;
-        }
+        case 0:
+            return randomBytes(m_random, m_random.bounded(8));
         case 1:
             return QByteArray::number(qint64(m_random.generate64()) >> m_random.bounded(64));
         default:
@@ -199,14 +196,9 @@ QList<QPair<int, Operation>> operations()
          }},
         {4,
          [=](RemoteData &client) {
-             DashboardPostIts postIts;
-             QList<DashboardEvent> events;
-             QList<DashboardNews> news;
-             QList<DashboardSale> running, incoming;
-             QList<DashboardComment> comments;
-             QUrl terms;
-             client.getDashBoard(postIts, events, news, running, incoming, comments, terms);
-             for (const DashboardSale &sale : running + incoming)
+             DashboardReply dashboard;
+             dashboard.read(client);
+             for (const DashboardSale &sale : dashboard.running + dashboard.incoming)
                  QVERIFY(sale.begin.isValid() && sale.end.isValid());
          }},
         {1, [=](RemoteData &client) { client.getUpdatedBddFromVersionArch("1", "2"); }},

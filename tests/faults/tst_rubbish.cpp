@@ -23,14 +23,6 @@ QByteArray httpMessage(const QByteArray &status, const QByteArray &body)
            + "\r\n\r\n" + body;
 }
 
-QByteArray randomBytes(qsizetype size)
-{
-    QByteArray bytes(size, '\0');
-    for (char &byte : bytes)
-        byte = char(QRandomGenerator::global()->generate());
-    return bytes;
-}
-
 /// Whether a text is one that a user can read: short, printable, without markup or the reply's own bytes.
 bool readable(const QString &text)
 {
@@ -71,7 +63,7 @@ private slots:
         QTest::addColumn<QString>("request");
         QTest::addColumn<Fault>("fault");
         const QList<std::pair<const char *, Fault>> replies{
-            {"random bytes", Fault::raw(randomBytes(4096))},
+            {"random bytes", Fault::raw(randomBytes(*QRandomGenerator::global(), 4096))},
             {"an HTML error page", Fault::raw(httpMessage("502 Bad Gateway", "<html><h1>502 Bad Gateway</h1></html>"))},
             {"an HTML page", Fault::raw(httpMessage("200 OK", "<html><body>Welcome to our network</body></html>"))},
             {"a truncated reply",

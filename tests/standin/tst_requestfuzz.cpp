@@ -104,12 +104,8 @@ public:
                                           "[",
                                           TAVERNOL_VERSION};
         switch (m_random.bounded(7)) {
-        case 0: {
-            QByteArray bytes(qsizetype(m_random.bounded(12)), '\0');
-            for (char &byte : bytes)
-                byte = char(m_random.bounded(256));
-            return bytes;
-        }
+        case 0:
+            return randomBytes(m_random, m_random.bounded(12));
         case 1:
             return QByteArray::number(qint64(m_random.generate64()) >> m_random.bounded(64));
         case 2:

@@ -207,3 +207,11 @@ quint32 fuzzSeed(quint32 usual)
     const quint32 asked = qEnvironmentVariable("FUZZ_SEED").toUInt(&ok);
     return ok ? asked : usual;
 }
+
+QByteArray randomBytes(QRandomGenerator &random, qsizetype size)
+{
+    QByteArray bytes(size, '\0');
+    for (char &byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
+}

@@ -9,6 +9,7 @@
 // temporary HOME.
 
 #include <QDialog>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -80,3 +81,5 @@ void writeFile(const QString &path, const QByteArray &content);
 /// longer search, as in "FUZZ_ROUNDS=100000 FUZZ_SEED=7 build-sanitize/bin/tests-data replyfuzz".
 int fuzzRounds(int usual);
 quint32 fuzzSeed(quint32 usual);
+/// That many bytes of any value.
+QByteArray randomBytes(QRandomGenerator &random, qsizetype size);
