@@ -1,4 +1,5 @@
 #include "application.h"
+#include "bottleactions.h"
 #include "cartethread.h"
 #include "caveswidget.h"
 #include "cavewidget.h"
@@ -466,18 +467,21 @@ private slots:
         QCOMPARE(postIts(), before);
     }
 
-    void signsOutToAnEmptyLoginPage_data()
+    void signsOutWithoutLosingAChange_data()
     {
         QTest::addColumn<bool>("synchronised");
+        QTest::addColumn<bool>("portalDown");
         QTest::addColumn<bool>("profileKept");
-        QTest::newRow("synchronised") << true << false;
-        QTest::newRow("failed") << false << false;
-        QTest::newRow("profile kept") << true << true;
+        QTest::newRow("synchronised") << true << false << false;
+        QTest::newRow("synchronisation failed") << false << false << false;
+        QTest::newRow("portal down") << false << true << false;
+        QTest::newRow("profile kept") << true << false << true;
     }
 
-    void signsOutToAnEmptyLoginPage()
+    void signsOutWithoutLosingAChange()
     {
         QFETCH(bool, synchronised);
+        QFETCH(bool, portalDown);
         QFETCH(bool, profileKept);
         m_fixture = std::make_unique<SignedInFixture>();
         openWindow();
@@ -487,8 +491,20 @@ private slots:
         press(menuButton(menuTexts().value(0)));
         QCOMPARE(tabs()->count(), 2);
         tabs()->setCurrentIndex(0);
-        if (!synchronised)
-            m_fixture->inject("countUserRecords", Fault::error("Closed for the harvest"));
+
+        // Changes that the last synchronisation is to send.
+        QSqlDatabase &database = Application::instance()->database();
+        const QString present = "SELECT Bouteille_id FROM Bouteille WHERE Bouteille_dSortie IS NULL "
+                                "ORDER BY Bouteille_id LIMIT 1 OFFSET ?";
+        const quint64 priced = m_fixture->localValue(present, {0}).toULongLong();
+        const quint64 drunk = m_fixture->localValue(present, {1}).toULongLong();
+        LocalData(database).updateBouteille(priced, {{"Bouteille_prix", 31.5}});
+        BottleActions(database, Application::instance()->cave(m_fixture->cellarId()))
+            .consume({drunk}, QDateTime::currentDateTime(), 8, "Leather and plums");
+        if (portalDown)
+            m_fixture->stop();
+        else if (!synchronised)
+            m_fixture->inject("insertRecords", Fault::error("The portal's file is locked"));
 
         // The window may close at the end of the synchronisation, so by then the sign-out must be complete.
         const QString recovery = m_fixture->dataDirectory() + "/recovery";
@@ -503,24 +519,49 @@ private slots:
             });
         }
         settle(CavesWidget::LoginPage);
-        QCOMPARE(atEnd, QList<int>({CavesWidget::LoginPage, synchronised ? 0 : 1}));
+        const bool recovered = !synchronised && !portalDown;
+        QCOMPARE(atEnd, QList<int>({CavesWidget::LoginPage, recovered ? 1 : 0}));
         QCOMPARE(tabs()->count(), 1);
         QVERIFY(widget<QLineEdit>("le_login")->text().isEmpty() && widget<QLineEdit>("le_mdp")->text().isEmpty());
         QVERIFY(widget("pb_demarrer")->isEnabled() && widget("gr_compte")->isEnabled());
         QVERIFY(!QFile::exists(log));
         QCOMPARE(Application::instance()->remoteData()->user().id, quint64(0));
-        const QStringList received = QDir(m_fixture->dataDirectory() + "/recovery").entryList(QDir::Files);
+        QVERIFY(QFile::exists(databaseFilePath()));
         if (profileKept) {
             QVERIFY(shown(
                 literalRichText("Your profile could not be removed from this computer: kept Unable to fetch row")));
-        } else if (synchronised) {
-            QCOMPARE(m_fixture->localCount("SystemUser"), 0);
-            QVERIFY(received.isEmpty());
+            runSql(database, "DROP TRIGGER kept");
         } else {
-            QVERIFY(shown("An error occured. Sending recovery informations"));
-            QCOMPARE(received.size(), 1);
-            QVERIFY(!QFile::exists(databaseFilePath()));
+            QCOMPARE(m_fixture->localCount("SystemUser"), 0);
         }
+        if (recovered) {
+            QVERIFY(shown("An error occured. Sending recovery informations"));
+            QVERIFY(shown("The synchronisation failed: your changes are kept on this computer and will be sent "
+                          "when this account signs in again."));
+        } else if (portalDown) {
+            QVERIFY(shown("Unable to send recovery information"));
+        }
+
+        // The next sign-in of the account sends whatever the sign-out could not.
+        if (portalDown)
+            m_fixture->start();
+        m_fixture->clearFaults();
+        widget<QLineEdit>("le_login")->setText(SignedInFixture::login);
+        widget<QLineEdit>("le_mdp")->setText(PortalFixture::password);
+        press(widget("pb_demarrer"));
+        settle();
+        const QList<QPair<QString, QString>> changes{
+            {"Bouteille", QString("Bouteille_id = %1 AND Bouteille_prix = 31.5").arg(priced)},
+            {"Bouteille", QString("Bouteille_id = %1 AND Bouteille_dSortie IS NOT NULL").arg(drunk)},
+            {"Appreciation", QString("Bouteille_id = %1 AND Appreciation_note = 8 AND "
+                                     "Appreciation_commentaire = 'Leather and plums'")
+                                 .arg(drunk)}};
+        for (const auto &[table, condition] : changes) {
+            QCOMPARE(m_fixture->localCount(table, condition), 1);
+            QCOMPARE(m_fixture->count(table, condition), 1);
+        }
+        QCOMPARE(m_fixture->localCount("Appreciation", "syncState <> 0"), 0);
+        QCOMPARE(m_fixture->localCount("Bouteille", "syncState <> 0"), 0);
     }
 
     void aBrokenLocalVersionKeepsTheButtons()

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int recoveryNoticeMs = 2000;
+/// Long enough to be read: the login page follows at once.
+constexpr int keptChangesNoticeMs = 6000;
 constexpr int actionColumnWidth = 180;
 constexpr int rowPadding = 4;
 
@@ -150,7 +152,7 @@ void CavesWidget::endNOK()
                                   recoveryNoticeMs);
             } else {
                 infoMessage.popup(icon, tr("An error occured. Sending recovery informations"), recoveryNoticeMs);
-                switch (SignOut::sendRecoveryCopy(remote, Application::instance()->database())) {
+                switch (SignOut::sendRecoveryCopy(remote)) {
                 case SignOut::RecoveryOutcome::CannotRead:
                     infoMessage.popup(icon, tr("An error occured but it failed to send recovery information"),
                                       recoveryNoticeMs);
@@ -159,6 +161,10 @@ void CavesWidget::endNOK()
                     infoMessage.popup(icon, tr("Unable to send recovery information"), recoveryNoticeMs);
                     break;
                 case SignOut::RecoveryOutcome::Sent:
+                    infoMessage.popup(icon,
+                                      tr("The synchronisation failed: your changes are kept on this computer and will "
+                                         "be sent when this account signs in again."),
+                                      keptChangesNoticeMs);
                     break;
                 }
             }

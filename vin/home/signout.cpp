@@ -11,17 +11,12 @@
 
 namespace SignOut {
 
-RecoveryOutcome sendRecoveryCopy(RemoteData &remote, QSqlDatabase &database)
+RecoveryOutcome sendRecoveryCopy(RemoteData &remote)
 {
     QFile file(databaseFilePath());
     if (!file.open(QIODevice::ReadOnly))
         return RecoveryOutcome::CannotRead;
-    if (!remote.sendLocalData(&file))
-        return RecoveryOutcome::NotSent;
-    database.close();
-    file.close();
-    file.remove();
-    return RecoveryOutcome::Sent;
+    return remote.sendLocalData(&file) ? RecoveryOutcome::Sent : RecoveryOutcome::NotSent;
 }
 
 QString forgetUser(RemoteData &remote)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSqlDatabase>
+#include <QString>
 
 class RemoteData;
 
@@ -9,9 +9,9 @@ namespace SignOut {
 
 enum class RecoveryOutcome { CannotRead, NotSent, Sent };
 
-/// Sends the database file to the portal after a failed synchronisation, so that nothing is lost; once the portal has
-/// it, the connection is closed and the file removed.
-RecoveryOutcome sendRecoveryCopy(RemoteData &remote, QSqlDatabase &database);
+/// Sends a copy of the database file to the portal after a failed synchronisation. The file itself stays: it holds
+/// the rows that did not go up, and the next sign-in of the account sends them.
+RecoveryOutcome sendRecoveryCopy(RemoteData &remote);
 
 /// Removes the user's two log files and the stored profile, and signs the client out. Returns the reason when the
 /// profile is still stored, so that the next start would sign in again; a database file that is gone holds none.
