@@ -43,6 +43,8 @@ bool CSynchro::synchronize(RemoteData *remote, const QString &fromVersion, const
     m_error.clear();
     m_storageFailure = StorageFailure::None;
     emit setNbEtapes(1 + phaseCount * int(syncTables().size()));
+    // Said at once: the first answer of the portal may be long in coming.
+    emit message(tr("Connecting to the portal"));
     try {
         const UserProfile user = remote->user();
         SyncPortal portal(*remote);

@@ -541,6 +541,10 @@
         <source>Order lines</source>
         <translation>Lignes de commande</translation>
     </message>
+    <message>
+        <source>Connecting to the portal</source>
+        <translation>Connexion au portail</translation>
+    </message>
 </context>
 <context>
     <name>CaveWidget</name>

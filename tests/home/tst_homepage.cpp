@@ -564,6 +564,32 @@ private slots:
         QCOMPARE(m_fixture->localCount("Bouteille", "syncState <> 0"), 0);
     }
 
+    void aSignOutShowsItsFirstStepWhileThePortalHoldsIt()
+    {
+        m_fixture = std::make_unique<SignedInFixture>();
+        openWindow();
+        settle();
+        m_fixture->inject("getSession", Fault::hold());
+        press(menuButton("Disconnect me"));
+        TRY_COMPARE(m_fixture->held(), 1);
+        QCOMPARE(page(), CavesWidget::UpdatePage);
+        const auto *log = widget<QTreeWidget>("majlist");
+        TRY_COMPARE(log->topLevelItemCount(), 1);
+        QCOMPARE(log->topLevelItem(0)->text(0), "Connecting to the portal");
+        // Not a step is done, yet the bar is drawn.
+        auto *bar = widget<QProgressBar>("majbar");
+        QVERIFY(bar->isVisible() && bar->value() == 0);
+        const QImage drawn = bar->grab().toImage();
+        bool painted = false;
+        for (int y = 0; y < drawn.height() && !painted; ++y) {
+            for (int x = 0; x < drawn.width() && !painted; ++x)
+                painted = qAlpha(drawn.pixel(x, y)) > 0;
+        }
+        QVERIFY(painted);
+        m_fixture->release();
+        settle(CavesWidget::LoginPage);
+    }
+
     void aBrokenLocalVersionKeepsTheButtons()
     {
         m_fixture = std::make_unique<SignedInFixture>();

@@ -58,9 +58,10 @@ private slots:
         QCOMPARE(outcome.ending, success);
         QCOMPARE(outcome.stepsLeft, 0);
         QCOMPARE(outcome.messages,
-                 (QStringList{"Creating the local database", "Sending new records", "Sending updated records",
-                              "Getting new records", "Suppliers: 4", "Cellars: 1", "Storage elements: 4", "Bottles: 40",
-                              "Storage cells: 72", "Tasting notes: 2", "Deletion of the deprecated local records"}));
+                 (QStringList{"Connecting to the portal", "Creating the local database", "Sending new records",
+                              "Sending updated records", "Getting new records", "Suppliers: 4", "Cellars: 1",
+                              "Storage elements: 4", "Bottles: 40", "Storage cells: 72", "Tasting notes: 2",
+                              "Deletion of the deprecated local records"}));
         QCOMPARE(portal.localCount("Bouteille", "Bouteille_dSortie IS NULL AND Appellation_name <> ''"), 38);
         QVERIFY(synchro.loadProfile(&restarted));
         QVERIFY(restarted.getSession());
