@@ -6,6 +6,7 @@
 #include <QCache>
 #include <QMutex>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -88,6 +89,16 @@ QString Flux::wireValue(const QString &value)
         bytes.replace(rowSeparator, "[ nr]").replace(columnSeparator, "[ nc]").replace(arraySeparator, "[ na]");
     // A zero byte would cut short every reply that echoes the value.
     return QString::fromLatin1(bytes.replace('\0', '?'));
+}
+
+QString Flux::firstUnsendable(const QString &text)
+{
+    const auto found = std::ranges::find_if(text, [](QChar c) { return c.unicode() > 0xff; });
+    if (found == text.cend())
+        return {};
+    const qsizetype at = found - text.cbegin();
+    // A character beyond 16 bits is two halves, which make no sense apart.
+    return text.mid(at, found->isHighSurrogate() ? 2 : 1);
 }
 
 QByteArray Flux::join(const QStringList &items, const char *separator)

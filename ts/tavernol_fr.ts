@@ -1568,6 +1568,10 @@ To be kept</source>
         <source>Error while adding</source>
         <translation>Erreur lors de l&apos;ajout</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;%2&quot; (%3), a character that the portal cannot store. Please write this field without it.</source>
+        <translation>« %1 » contient « %2 » (%3), un caractère que le portail ne peut pas enregistrer. Veuillez écrire ce champ sans ce caractère.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

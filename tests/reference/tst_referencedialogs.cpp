@@ -13,7 +13,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTranslator>
 #include <QTreeWidget>
+#include <cstdlib>
 
 namespace {
 
@@ -128,6 +130,51 @@ private slots:
         validate(*dialog);
         QCOMPARE(error, "Not that one");
         QVERIFY(dialog->id > created);
+    }
+
+    void refusesWhatThePortalCannotStore_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString refusal = "\"%1\" holds \"%2\" (%3), a character that the portal cannot store. Please write "
+                                "this field without it.";
+        QTest::newRow("appellation") << "Appellation"
+                                     << "le_nom"
+                                     << "Νάουσα" << refusal.arg("Appellation", "Ν", "U+039D");
+        QTest::newRow("denomination") << "DomaineChateau"
+                                      << "le_nom"
+                                      << "Κτήμα Νάουσα" << refusal.arg("Name", "Κ", "U+039A");
+        QTest::newRow("locality") << "LieuDit"
+                                  << "le_nom"
+                                  << "Clos du Bœuf" << refusal.arg("Locality name", "œ", "U+0153");
+        QTest::newRow("producer's city") << "Producteur"
+                                         << "le_ville"
+                                         << "Νάουσα" << refusal.arg("City", "Ν", "U+039D");
+        QTest::newRow("beyond 16 bits") << "Producteur"
+                                        << "le_adr2"
+                                        << "Rue du 🍷" << refusal.arg("Address", "🍷", "U+1F377");
+    }
+
+    void refusesWhatThePortalCannotStore()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const int before = m_portal->count(table);
+        const auto dialog = openDialog(table, "Kyr-Yianni");
+        chooseInLists(dialog.get());
+        auto *edit = child<QLineEdit>(dialog.get(), field);
+        edit->setText(text);
+
+        validate(*dialog);
+        QCOMPARE(shownMessages().last(), message);
+        QVERIFY(dialog->isVisible() && dialog->id == 0);
+        QCOMPARE(dialog->focusWidget(), edit);
+        QVERIFY(m_portal->requests("getSameRecords").isEmpty() && m_portal->requests("insertRecords").isEmpty());
+        QCOMPARE(m_portal->count(table), before);
     }
 
     void staysOpenWhenThePortalRefuses()

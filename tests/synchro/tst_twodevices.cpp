@@ -266,20 +266,44 @@ private slots:
     {
         TwoDevicesFixture portal;
         Device &first = portal.first();
+        Device &second = portal.second();
         const quint64 cellar = first.add("Cave", {{"Cave_name", "Cave à œufs"}});
         const quint64 root =
-            first.add("ElementDeRangement", {{"Cave_id", cellar}, {"ElementDeRangement_desc", "Cave à œufs"}});
-        first.add("Bouteille", {{"ElementDeRangement_id", root}, {"Bouteille_comment", "Un vin de cœur"}});
+            first.add("ElementDeRangement", {{"Cave_id", cellar}, {"ElementDeRangement_desc", "Κτήμα Νάουσα"}});
+        const quint64 bottle =
+            first.add("Bouteille", {{"ElementDeRangement_id", root}, {"Bouteille_comment", "Un vin de cœur 🍷"}});
+        first.add("Appreciation", {{"Bouteille_id", bottle}, {"Appreciation_commentaire", "Ξινόμαυρο"}});
         QVERIFY(first.synchronize());
-        QVERIFY(portal.second().synchronize());
+        QVERIFY(second.synchronize());
 
         portal.clearRequests();
         QVERIFY(first.synchronize());
         QCOMPARE(portal.requests("insertRecords").size() + portal.requests("updateRecords").size(), 0);
-        QCOMPARE(first.count("Bouteille", "Bouteille_comment = 'Un vin de cœur' AND syncState = 0"), 1);
+        QCOMPARE(first.count("Bouteille", "Bouteille_comment = 'Un vin de cœur 🍷' AND syncState = 0"), 1);
         QCOMPARE(first.count("Cave", "Cave_name = 'Cave à œufs'"), 1);
-        QCOMPARE(portal.second().count("Bouteille", "Bouteille_comment = 'Un vin de c?ur'"), 1);
-        QCOMPARE(portal.second().count("Cave", "Cave_name = 'Cave à ?ufs'"), 1);
+        // Elsewhere each character that Latin-1 lacks is a "?", and one beyond 16 bits two.
+        const QList<QPair<QString, QString>> elsewhere{
+            {"Bouteille", "Bouteille_comment = 'Un vin de c?ur ??'"},
+            {"Cave", "Cave_name = 'Cave à ?ufs'"},
+            {"ElementDeRangement", "ElementDeRangement_desc = '????? ??????'"},
+            {"Appreciation", "Appreciation_commentaire = '?????????'"}};
+        const auto seesTheEcho = [&elsewhere](const Device &device) {
+            return std::ranges::all_of(elsewhere,
+                                       [&device](const auto &row) { return device.count(row.first, row.second) == 1; });
+        };
+        QVERIFY(seesTheEcho(second));
+
+        // A change of another column elsewhere leaves the text alone; a fresh start has only what the portal has.
+        const quint64 renumbered =
+            first.value("SELECT Bouteille_id FROM Bouteille WHERE Bouteille_comment = 'Un vin de cœur 🍷'")
+                .toULongLong();
+        second.change("Bouteille", renumbered, {{"Bouteille_prix", 12.5}});
+        QVERIFY(second.synchronize());
+        QVERIFY(first.synchronize());
+        QCOMPARE(first.count("Bouteille", "Bouteille_comment = 'Un vin de cœur 🍷' AND Bouteille_prix = 12.5"), 1);
+        first.startAfresh();
+        QVERIFY(first.synchronize());
+        QVERIFY(seesTheEcho(first));
     }
 
     void anotherAccountNeitherSeesNorTakesTheRows()

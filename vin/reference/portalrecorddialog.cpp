@@ -1,9 +1,11 @@
 #include "portalrecorddialog.h"
 
 #include "application.h"
+#include "flux.h"
 #include "multiselect.h"
 #include "widgethelpers.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 
 namespace {
@@ -13,6 +15,16 @@ constexpr int nameWeight = 5;
 RemoteData &remote()
 {
     return *Application::instance()->remoteData();
+}
+
+/// Every field sits in a group box whose title names it.
+QString fieldTitle(const QWidget &field)
+{
+    for (const QWidget *parent = field.parentWidget(); parent; parent = parent->parentWidget()) {
+        if (const auto *box = qobject_cast<const QGroupBox *>(parent))
+            return box->title();
+    }
+    return QString();
 }
 
 } // namespace
@@ -39,7 +51,7 @@ void PortalRecordDialog::reportInsertFailure(const QString &error)
 
 quint64 PortalRecordDialog::save()
 {
-    if (!checkInput())
+    if (!checkInput() || !checkSendable())
         return 0;
 
     const QVariantHash checkedRecord = record();
@@ -52,6 +64,23 @@ quint64 PortalRecordDialog::save()
     }
     const quint64 chosen = candidates.isEmpty() ? 0 : choose(candidates);
     return chosen != 0 ? chosen : insert(checkedRecord);
+}
+
+bool PortalRecordDialog::checkSendable()
+{
+    for (QWidget *field : fields()) {
+        auto *edit = qobject_cast<QLineEdit *>(field);
+        const QString refused = edit ? Flux::firstUnsendable(edit->text().trimmed()) : QString();
+        if (!refused.isEmpty()) {
+            // The number tells a Greek or Cyrillic letter from the Latin one that it looks like.
+            const QString number = QString("U+%1").arg(refused.toUcs4().value(0), 4, 16, QChar('0')).toUpper();
+            return hint(tr("\"%1\" holds \"%2\" (%3), a character that the portal cannot store. Please write this "
+                           "field without it.")
+                            .arg(fieldTitle(*edit), refused, number),
+                        edit, errorMs);
+        }
+    }
+    return true;
 }
 
 auto PortalRecordDialog::showWait()

@@ -29,6 +29,8 @@ protected:
 
 private:
     quint64 save() final;
+    /// Refuses a text that the portal would store with "?" in place of some characters, for good.
+    bool checkSendable();
     /// Returns the guard that hides it again.
     [[nodiscard]] auto showWait();
     RemoteData::Rows findSimilar();

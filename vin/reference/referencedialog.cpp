@@ -35,6 +35,7 @@ void ReferenceDialog::setTitle(const QString &title)
 
 void ReferenceDialog::setFieldOrder(QWidgetList fields)
 {
+    m_fields = fields;
     fields.append(m_ui->pb_ok);
     for (qsizetype i = 0; i + 1 < fields.size(); ++i) {
         setTabOrder(fields[i], fields[i + 1]);
@@ -65,9 +66,9 @@ void ReferenceDialog::hideMessage()
     m_message.hide();
 }
 
-bool ReferenceDialog::hint(const QString &text, QWidget *field)
+bool ReferenceDialog::hint(const QString &text, QWidget *field, int msecs)
 {
-    showMessage(":/img/i.png", text, hintMs);
+    showMessage(":/img/i.png", text, msecs);
     field->setFocus();
     return false;
 }

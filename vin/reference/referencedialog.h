@@ -30,6 +30,8 @@ protected:
     void setTitle(const QString &title);
     /// Orders the fields, then "Validate", for both Tab and Return.
     void setFieldOrder(QWidgetList fields);
+    /// The fields in that order, without "Validate".
+    const QWidgetList &fields() const { return m_fields; }
     /// Shows the name typed so far, and starts in its field.
     void setNameField(QLineEdit *field, const QString &name);
     /// The name without the blanks around it.
@@ -39,7 +41,7 @@ protected:
     void showMessage(const QString &picture, const QString &text, int msecs);
     void hideMessage();
     /// Says what is wrong and moves the focus to that field. Returns false, for a check to return.
-    bool hint(const QString &text, QWidget *field);
+    bool hint(const QString &text, QWidget *field, int msecs = hintMs);
     bool checkName();
 
     /// Checks the input and stores the record. Returns its id, or 0 after telling the user why there is none.
@@ -57,5 +59,6 @@ private:
     std::unique_ptr<Ui::ReferenceDialog> m_ui;
     Message m_message{this};
     QLineEdit *m_nameField = nullptr;
+    QWidgetList m_fields;
     bool m_saving = false;
 };
