@@ -32,7 +32,9 @@
 #include <QTextEdit>
 #include <QToolBox>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <optional>
 
@@ -673,6 +675,35 @@ private slots:
         QVERIFY(showsSheet());
         QCOMPARE(shown(), QStringList({"duplicateAction", "restoreAction", "evaluateAction", "commentAction",
                                        "modifyAction", "printAction", "removeAction"}));
+        menu->hide();
+    }
+
+    void aRightClickOnAListRowAddsItsBottle()
+    {
+        openTab();
+        click(child(m_tab.get(), "tb_aff_list"));
+        auto *list = child<QTreeView>(m_tab.get(), "tree");
+        auto *menu = child<QMenu>(m_tab.get(), "bottleMenu");
+        const QAbstractItemModel &model = *list->model();
+        const QModelIndex rows = model.index(0, 0, model.index(0, 0));
+        QVERIFY(model.rowCount(rows) >= 2);
+        const auto centreOf = [&](int row) { return list->visualRect(model.index(row, 0, rows)).center(); };
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centreOf(0));
+        const Cave::IdSet first = m_tab->selectedBottleIds();
+        QCOMPARE(first.size(), 1);
+        // Through the window, as the window system delivers it, so that the press is followed by a context menu event.
+        QWindow *window = m_tab->windowHandle();
+        QTest::mouseClick(window, Qt::RightButton, {}, list->viewport()->mapTo(m_tab.get(), centreOf(1)));
+        TRY_VERIFY(menu->isVisible());
+        const Cave::IdSet both = m_tab->selectedBottleIds();
+        QCOMPARE(both.size(), 2);
+        QVERIFY(both.contains(first));
+        QCOMPARE(list->selectionModel()->selectedRows().size(), 2);
+        QVERIFY(!showsSheet());
+        for (const char *single : {"duplicateAction", "printAction", "evaluateAction", "commentAction"})
+            QVERIFY2(!child<QAction>(m_tab.get(), single)->isVisible(), single);
+        QVERIFY(child<QAction>(m_tab.get(), "removeAction")->isVisible());
         menu->hide();
     }
 
