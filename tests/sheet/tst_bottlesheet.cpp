@@ -169,6 +169,7 @@ private slots:
     void init()
     {
         m_portal = std::make_unique<SignedInFixture>(60);
+        userSettings().clear(); // the view mode that a test chooses is remembered
         shownMessages().clear();
     }
 
