@@ -25,11 +25,11 @@ constexpr int cellarSpacing = 10;
 constexpr int stateButtonHeight = 24;
 constexpr int noticeIconSize = 48;
 constexpr int linkFailureMs = 5000;
-// Room for the links of one cellar and for an origin chart whose legend is no taller than its pie, which still
-// leaves the page whole in a window of 800 by 600. A longer legend takes its room from the links, which scroll.
+// Room for the links of one cellar, which still leaves the page whole in a window of 800 by 600 beside an origin
+// chart of that height. A taller legend takes its room from the links, which scroll, down to their least height.
 constexpr int menuMinimumHeight = 300;
 constexpr int menuLeastHeight = 150;
-constexpr int chartRoom = 120;
+constexpr int chartHeight = 100;
 
 QPushButton *addButton(QBoxLayout *layout, const QString &text, QWidget *parent)
 {
@@ -142,8 +142,8 @@ void CavesWidget::refresh()
     QMetaObject::invokeMethod(
         ui->sa_menu,
         [this] {
-            const int chartExcess = std::max(0, ui->widget_2->minimumSizeHint().height() - chartRoom);
-            const int least = std::max(menuLeastHeight, menuMinimumHeight - chartExcess);
+            const int legendExcess = std::max(0, ui->widget_2->minimumSizeHint().height() - chartHeight);
+            const int least = std::max(menuLeastHeight, menuMinimumHeight - legendExcess);
             ui->sa_menu->setMinimumHeight(std::min(ui->sa_menu_wid->sizeHint().height(), least));
         },
         Qt::QueuedConnection);
