@@ -7,8 +7,8 @@
 #include "localdata.h"
 #include "mainwindowtest.h"
 #include "paths.h"
-#include "pieview.h"
 #include "pc.h"
+#include "pieview.h"
 #include "readerfixture.h"
 #include "signedinfixture.h"
 #include "synchrothread.h"
@@ -243,8 +243,10 @@ private slots:
         QTRY_VERIFY2(view->viewport()->height() >= legend,
                      qPrintable(QString("%1 < %2").arg(view->viewport()->height()).arg(legend)));
         const QWidget *links = widget("sa_menu");
-        QVERIFY(links->mapTo(m_window.get(), QPoint(0, links->height())).y() <= pie->mapTo(m_window.get(), QPoint()).y());
-        const auto *window = m_window->centralWidget()->findChild<QScrollArea *>("scrollArea", Qt::FindDirectChildrenOnly);
+        QVERIFY(links->mapTo(m_window.get(), QPoint(0, links->height())).y()
+                <= pie->mapTo(m_window.get(), QPoint()).y());
+        const auto *window =
+            m_window->centralWidget()->findChild<QScrollArea *>("scrollArea", Qt::FindDirectChildrenOnly);
         QCOMPARE(window->verticalScrollBar()->maximum(), 0);
         QVERIFY(widget("widgetBottlesToBeConsummed")->isVisible() == (data.countBottlesToConsume(cellar) > 0));
         QVERIFY(!widget("labelPostIt")->isVisible() && !widget("widgetNews")->isVisible());
