@@ -95,6 +95,7 @@ private slots:
         QTest::newRow("tiles") << "tiles";
         QTest::newRow("set in list mode") << "list";
         QTest::newRow("set while folded") << "folded";
+        QTest::newRow("set with one group folded") << "one folded";
     }
 
     void eachFilterNarrowsEveryViewAndComesBack()
@@ -134,24 +135,49 @@ private slots:
              [](const Bottle &b) { return present(b) && b.keepingState() != ToBeKept; }},
         };
 
+        // The groups that are folded, and the tiles that are placed, read from the tile view.
+        const auto folded = [&tab] {
+            QList<const SubGroup *> groups;
+            for (const TopGroup &top : tab->tileView()->viewGroups()) {
+                for (const SubGroup &sub : top.subGroups) {
+                    if (sub.folded)
+                        groups << &sub;
+                }
+            }
+            return groups;
+        };
+        QList<const SubGroup *> foldedBefore;
+        if (mode == "folded") {
+            tab->activate();
+            QTest::keyClick(tab->tileView(), Qt::Key_R, Qt::ControlModifier);
+            QCOMPARE(child<QPushButton>(tab->widget(), "pb_allVisible")->text(), "Expand all");
+            QVERIFY(tab->placedTiles().isEmpty());
+        } else if (mode == "one folded") {
+            const QList<SubHeaderElement *> headers = tab->tileView()->findChildren<SubHeaderElement *>();
+            const auto first = std::ranges::find_if(headers, &QWidget::isVisible);
+            QVERIFY(first != headers.end());
+            click(*first);
+            QCOMPARE(folded().size(), 1);
+        }
+        foldedBefore = folded();
+
         for (const Case &filter : cases) {
             const Cave::IdSet expected = tab->bottlesWhere(filter.shows);
             QVERIFY2(!expected.isEmpty() && expected != everything, qPrintable(filter.name));
             if (mode == "list")
                 tab->clickButton("tb_aff_list");
-            if (mode == "folded") {
-                tab->clickButton("pb_allVisible");
-                QCOMPARE(child<QPushButton>(tab->widget(), "pb_allVisible")->text(), "Expand all");
-            }
             filter.set();
             if (mode == "list")
                 tab->clickButton("tb_aff_icon");
-            // Filtering opens every group in which something is left, as when the filters are first applied.
-            QCOMPARE(child<QPushButton>(tab->widget(), "pb_allVisible")->text(), "Collapse all");
-            QVERIFY2(!tab->placedTiles().isEmpty(), qPrintable(filter.name));
+            // Filtering keeps every group folded or open as it was.
+            QVERIFY2(folded() == foldedBefore, qPrintable(filter.name));
+            QCOMPARE(child<QPushButton>(tab->widget(), "pb_allVisible")->text(),
+                     mode == "folded" ? "Expand all" : "Collapse all");
+            QVERIFY2(tab->placedTiles().isEmpty() == (mode == "folded"), qPrintable(filter.name));
             verifyViewsShow(*tab, expected, filter.name);
 
             filter.clear();
+            QVERIFY2(folded() == foldedBefore, qPrintable(filter.name + " cleared"));
             verifyViewsShow(*tab, everything, filter.name + " cleared");
         }
     }

@@ -403,9 +403,11 @@ private slots:
 
     void theSmallestWindowKeepsTheCellarTabReadable()
     {
-        m_fixture = std::make_unique<SignedInFixture>(40);
+        m_fixture = std::make_unique<SignedInFixture>(300);
         m_fixture->stop();
         const quint64 cellar = m_fixture->cellarId();
+        // A cellar of many origins and appellations: the pies' legends are long, on the cellars page and in the recap.
+        runSql(database(), "UPDATE Bouteille SET Appellation_name = 'Appellation ' || (Bouteille_id % 40)");
         openWindow();
         m_window->resize(800, 600);
         TRY_COMPARE(m_window->size(), QSize(800, 600));

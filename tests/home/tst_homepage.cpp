@@ -9,6 +9,7 @@
 #include "mainwindowtest.h"
 #include "paths.h"
 #include "pc.h"
+#include "pieview.h"
 #include "readerfixture.h"
 #include "signedinfixture.h"
 #include "synchrothread.h"
@@ -187,6 +188,9 @@ private slots:
     {
         m_fixture = std::make_unique<SignedInFixture>(40);
         m_fixture->stop();
+        // More origins than the pie's height holds in its legend.
+        runSql(Application::instance()->database(),
+               "UPDATE Bouteille SET Provenance_fullName = 'France>Région ' || (Bouteille_id % 12)");
         openWindow();
         settle();
         QVERIFY(!m_fixture->requestNames().contains("countUserRecords"));
@@ -232,6 +236,19 @@ private slots:
         const auto *pie = widget("widget_2")->findChild<chart *>();
         QVERIFY(pie && !origins.isEmpty());
         QCOMPARE(pie->findChild<QStandardItemModel *>()->rowCount(), origins.size());
+        // In the smallest window the pie keeps its whole legend, and the page stays whole: the links give way.
+        m_window->resize(800, 600);
+        TRY_COMPARE(m_window->size(), QSize(800, 600));
+        const auto *view = pie->findChild<PieView *>();
+        const int legend = int(origins.size()) * view->fontMetrics().height();
+        QTRY_VERIFY2(view->viewport()->height() >= legend,
+                     qPrintable(QString("%1 < %2").arg(view->viewport()->height()).arg(legend)));
+        const QWidget *links = widget("sa_menu");
+        QVERIFY(links->mapTo(m_window.get(), QPoint(0, links->height())).y()
+                <= pie->mapTo(m_window.get(), QPoint()).y());
+        const auto *window =
+            m_window->centralWidget()->findChild<QScrollArea *>("scrollArea", Qt::FindDirectChildrenOnly);
+        QCOMPARE(window->verticalScrollBar()->maximum(), 0);
         QVERIFY(widget("widgetBottlesToBeConsummed")->isVisible() == (data.countBottlesToConsume(cellar) > 0));
         QVERIFY(!widget("labelPostIt")->isVisible() && !widget("widgetNews")->isVisible());
 

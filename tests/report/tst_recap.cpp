@@ -8,6 +8,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace {
@@ -98,6 +100,39 @@ private slots:
                 QVERIFY2(colour.lightnessF() > 0.2 && colour.lightnessF() < 0.8, qPrintable(colour.name()));
             }
         }
+    }
+
+    void drawsEveryPieWholeInASmallWindow()
+    {
+        // Twelve appellations: a legend taller than its pie.
+        ReportCellar cellar;
+        for (int extra = 0; extra < 9; ++extra) {
+            cellar.db.addBottle(cellar.rack, {{"Vin_id", 10 + extra},
+                                              {"Appellation_name", QString("Appellation %1").arg(extra)},
+                                              {"Couleur_name", QString("Couleur %1").arg(extra)}});
+        }
+        cellar.open();
+        cellar.tab()->resize(800, 600);
+        QCoreApplication::processEvents();
+
+        constexpr int pieDiameter = 90;
+        const QWidget *page = child(cellar.tab(), "RecapPage");
+        for (const char *name : {"pieViewColor", "pieViewKeeping", "pieViewAppellation"}) {
+            const auto *pie = child<PieView>(cellar.tab(), name);
+            QVERIFY2(pie->isVisible(), name);
+            int lines = 0;
+            for (int row = 0; row < pie->model()->rowCount(); ++row)
+                lines += pie->model()->index(row, 1).data().toDouble() > 0 ? 1 : 0;
+            const int needed = std::max(pieDiameter, lines * pie->fontMetrics().height());
+            QVERIFY2(pie->viewport()->height() >= needed,
+                     qPrintable(QString("%1: %2 < %3").arg(name).arg(pie->viewport()->height()).arg(needed)));
+            QVERIFY2(pie->viewport()->width() > pieDiameter + 60, name);
+            const QRect placed(pie->mapTo(page, QPoint()), pie->size());
+            QVERIFY2(page->rect().contains(placed), name);
+        }
+        // The column scrolls to reach them.
+        const auto *scroller = child<QScrollArea>(cellar.tab(), "sa_recap");
+        QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
     }
 
     void followsTheConsumedView()

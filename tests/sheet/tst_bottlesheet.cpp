@@ -32,7 +32,9 @@
 #include <QTextEdit>
 #include <QToolBox>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <optional>
 
@@ -167,6 +169,7 @@ private slots:
     void init()
     {
         m_portal = std::make_unique<SignedInFixture>(60);
+        userSettings().clear(); // the view mode that a test chooses is remembered
         shownMessages().clear();
     }
 
@@ -381,28 +384,75 @@ private slots:
         TRY_COMPARE(sheet()->findChildren<AppreciationLine *>().size(), 0);
     }
 
-    void theListOfAWinesNotesGoesWithItsTab()
+    /// Gives the first bottle notes with these comments, opens the tab and the floating list of its wine's notes.
+    QScrollArea *openWineNotes(const QStringList &comments)
     {
         const quint64 bottle = presentBottles().first();
-        exec("INSERT INTO Appreciation (Bouteille_id, Appreciation_note, Appreciation_ddm, Appreciation_isEnabled, "
-             "syncState) VALUES (?, 6, '2021-03-04 05:06:07', 2, 0)",
-             {bottle});
+        for (const QString &comment : comments) {
+            exec("INSERT INTO Appreciation (Bouteille_id, Appreciation_note, Appreciation_commentaire, "
+                 "Appreciation_ddm, Appreciation_isEnabled, syncState) VALUES (?, 6, ?, '2021-03-04 05:06:07', 2, 0)",
+                 {bottle, comment});
+        }
         openTab();
-        tile(bottle);
+        const boutelement *shownTile = tile(bottle);
+        if (!shownTile)
+            return nullptr;
+        // The header of a wine stands beside its tiles.
+        const QPoint centre = shownTile->mapToGlobal(shownTile->rect().center());
         HeaderWine *header = nullptr;
-        const quint64 wine = column(bottle, "Vin_id").toULongLong();
         for (HeaderWine *shown : m_tab->findChildren<HeaderWine *>()) {
-            if (shown->isVisible() && child<QToolButton>(shown, "pb_note")->isVisible())
+            if (shown->isVisible() && QRect(shown->mapToGlobal(QPoint()), shown->size()).contains(centre))
                 header = shown;
         }
-        QVERIFY(header);
-        Q_UNUSED(wine)
+        if (!header || !child<QToolButton>(header, "pb_note")->isVisible())
+            return nullptr;
         child<QToolButton>(header, "pb_note")->click();
-        QPointer<QScrollArea> list = m_tab->findChild<QScrollArea *>("wineNotes");
-        QVERIFY(list && list->isVisible());
+        auto *list = m_tab->findChild<QScrollArea *>("wineNotes");
+        return list && list->isVisible() ? list : nullptr;
+    }
+
+    void theListOfAWinesNotesGoesWithItsTab()
+    {
+        QPointer<QScrollArea> list = openWineNotes({"Fruité"});
+        QVERIFY(list);
         QVERIFY(!list->findChildren<AppreciationLine *>().isEmpty());
         m_tab.reset();
         QVERIFY(!list);
+    }
+
+    void theListOfAWinesNotesPaintsItsOwnBackground()
+    {
+        // A dark desktop theme changes nothing: the window paints the program's own colour.
+        const QColor house = QApplication::palette().color(QPalette::Window);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        QPalette dark(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20));
+        QApplication::setPalette(dark);
+
+        QScrollArea *list = openWineNotes({"Fruité", "Tannique"});
+        QVERIFY(list);
+        list->resize(list->width(), list->height() + 200);
+        QList<AppreciationLine *> rows = list->findChildren<AppreciationLine *>();
+        QCOMPARE(rows.size(), 2);
+        std::ranges::sort(rows, {}, [](const QWidget *row) { return row->y(); });
+        const QWidget *viewport = list->viewport();
+        const auto pixelAt = [list](QPoint point) {
+            QCoreApplication::processEvents();
+            return list->grab().toImage().pixelColor(point);
+        };
+        const auto inWindow = [list](const QWidget *widget, QPoint point) { return widget->mapTo(list, point); };
+        const QPoint bottomRow = inWindow(rows[1], rows[1]->rect().center());
+        const QPoint belowRows = inWindow(viewport, {viewport->width() / 2, viewport->height() - 5});
+        QCOMPARE(pixelAt(belowRows), house);
+
+        // The room that a removed row leaves, and a window without any row, show the same colour.
+        click(child(rows[1], "pb_supprimer"));
+        QVERIFY(list->isVisible());
+        QCOMPARE(pixelAt(bottomRow), house);
+        click(child(rows[0], "pb_supprimer"));
+        QVERIFY(list->isVisible());
+        for (const QPoint point : {QPoint(5, 5), viewport->rect().center(), QPoint(5, viewport->height() - 5)})
+            QCOMPARE(pixelAt(inWindow(viewport, point)), house);
     }
 
     void editsEachField_data()
@@ -673,6 +723,35 @@ private slots:
         QVERIFY(showsSheet());
         QCOMPARE(shown(), QStringList({"duplicateAction", "restoreAction", "evaluateAction", "commentAction",
                                        "modifyAction", "printAction", "removeAction"}));
+        menu->hide();
+    }
+
+    void aRightClickOnAListRowAddsItsBottle()
+    {
+        openTab();
+        click(child(m_tab.get(), "tb_aff_list"));
+        auto *list = child<QTreeView>(m_tab.get(), "tree");
+        auto *menu = child<QMenu>(m_tab.get(), "bottleMenu");
+        const QAbstractItemModel &model = *list->model();
+        const QModelIndex rows = model.index(0, 0, model.index(0, 0));
+        QVERIFY(model.rowCount(rows) >= 2);
+        const auto centreOf = [&](int row) { return list->visualRect(model.index(row, 0, rows)).center(); };
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centreOf(0));
+        const Cave::IdSet first = m_tab->selectedBottleIds();
+        QCOMPARE(first.size(), 1);
+        // Through the window, as the window system delivers it, so that the press is followed by a context menu event.
+        QWindow *window = m_tab->windowHandle();
+        QTest::mouseClick(window, Qt::RightButton, {}, list->viewport()->mapTo(m_tab.get(), centreOf(1)));
+        TRY_VERIFY(menu->isVisible());
+        const Cave::IdSet both = m_tab->selectedBottleIds();
+        QCOMPARE(both.size(), 2);
+        QVERIFY(both.contains(first));
+        QCOMPARE(list->selectionModel()->selectedRows().size(), 2);
+        QVERIFY(!showsSheet());
+        for (const char *single : {"duplicateAction", "printAction", "evaluateAction", "commentAction"})
+            QVERIFY2(!child<QAction>(m_tab.get(), single)->isVisible(), single);
+        QVERIFY(child<QAction>(m_tab.get(), "removeAction")->isVisible());
         menu->hide();
     }
 

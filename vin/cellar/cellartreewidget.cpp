@@ -3,6 +3,7 @@
 #include "bottlefilter.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -37,6 +38,7 @@ CellarTreeWidget::CellarTreeWidget(QWidget *parent)
     m_tree->header()->setResizeContentsPrecision(rowsMeasured);
     m_tree->header()->setSortIndicator(CellarListModel::Tag, Qt::AscendingOrder);
     m_tree->setSortingEnabled(true);
+    m_tree->viewport()->installEventFilter(this);
 
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         m_arranged = false;
@@ -118,6 +120,25 @@ void CellarTreeWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     arrangeRows();
+}
+
+bool CellarTreeWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // The right button adds its row to the selection through the bottle menu; the view's own handling would
+    // replace the selection with that row before the menu is asked for.
+    if (watched == m_tree->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 /// Laying out thousands of rows is left until the list is on screen.

@@ -83,7 +83,8 @@ void TileView::applyFilter(const BottleFilter &exclusions)
 {
     if (m_cave)
         applyExclusions(m_groups, *m_cave, exclusions);
-    setAllFolded(false);
+    // A group that the user folded stays folded, whatever the filters let through.
+    finishFolding();
 }
 
 void TileView::setSelection(const Cave::IdSet &ids)

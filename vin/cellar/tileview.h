@@ -26,7 +26,7 @@ public:
 
     /// Groups the bottles anew, all of them enabled; none is shown before applyFilter().
     void rebuild(const Cave &cave, Grouping grouping, QSize tileSize);
-    /// Hides the bottles that the filter matches and unfolds every group.
+    /// Hides the bottles that the filter matches; folded groups stay folded.
     void applyFilter(const BottleFilter &exclusions);
     const BottleGroups &viewGroups() const { return m_groups; }
 

@@ -25,8 +25,11 @@ constexpr int cellarSpacing = 10;
 constexpr int stateButtonHeight = 24;
 constexpr int noticeIconSize = 48;
 constexpr int linkFailureMs = 5000;
-// Room for the links of one cellar, which still leaves the page whole in a window of 800 by 600.
+// Room for the links of one cellar, which still leaves the page whole in a window of 800 by 600 beside an origin
+// chart of that height. A taller legend takes its room from the links, which scroll, down to their least height.
 constexpr int menuMinimumHeight = 300;
+constexpr int menuLeastHeight = 150;
+constexpr int chartHeight = 100;
 
 QPushButton *addButton(QBoxLayout *layout, const QString &text, QWidget *parent)
 {
@@ -138,7 +141,11 @@ void CavesWidget::refresh()
     // The menu gives way to the logo before it needs a scroll bar; its new links count once they are shown.
     QMetaObject::invokeMethod(
         ui->sa_menu,
-        [this] { ui->sa_menu->setMinimumHeight(std::min(ui->sa_menu_wid->sizeHint().height(), menuMinimumHeight)); },
+        [this] {
+            const int legendExcess = std::max(0, ui->widget_2->minimumSizeHint().height() - chartHeight);
+            const int least = std::max(menuLeastHeight, menuMinimumHeight - legendExcess);
+            ui->sa_menu->setMinimumHeight(std::min(ui->sa_menu_wid->sizeHint().height(), least));
+        },
         Qt::QueuedConnection);
     showConsumeNotice(toConsume);
     QMetaObject::invokeMethod(this, "getServerInfo_slot", Qt::QueuedConnection);

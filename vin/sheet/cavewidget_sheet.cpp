@@ -481,14 +481,17 @@ void CaveWidget::deleteAppreciation(quint64 id)
 
 void CaveWidget::appreciationWineShow(quint64 vinId, uint millesime)
 {
-    // A child of the tab, so that it goes with it.
+    // A child of the tab, so that it goes with it; its own sheet overrides the transparent scroll areas of the
+    // tab's sheet, which a window cannot be.
     auto *list = new QScrollArea(this);
     list->setObjectName("wineNotes");
     list->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     list->setAttribute(Qt::WA_DeleteOnClose);
+    list->setStyleSheet(resourceText(":/sheet/winenotes.qss"));
     list->setWidgetResizable(true);
 
     auto *content = new QWidget;
+    content->setObjectName("wineNotesContent");
     auto *layout = new QVBoxLayout(content);
     for (const NoteRow &note : wineNotes(Application::instance()->database(), vinId, millesime, caveId)) {
         auto *line = new AppreciationLine(content);

@@ -28,6 +28,8 @@ PieView::PieView(QWidget *parent) : QAbstractItemView(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(NoEditTriggers);
+    // As tall as the pie or its legend, never squeezed: in a low window the column around it scrolls instead.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 QRect PieView::visualRect(const QModelIndex &index) const
@@ -55,15 +57,30 @@ QModelIndex PieView::indexAt(const QPoint &) const
 
 QSize PieView::sizeHint() const
 {
-    const QList<int> rows = positiveRows();
-    int labelWidth = 0;
-    for (const int row : rows) {
+    return contentSize(widestLabel());
+}
+
+QSize PieView::minimumSizeHint() const
+{
+    constexpr int shortestLabel = 10; // characters, enough to tell the labels apart once shortened in the middle
+    return contentSize(qMin(widestLabel(), shortestLabel * fontMetrics().averageCharWidth()));
+}
+
+int PieView::widestLabel() const
+{
+    int width = 0;
+    for (const int row : positiveRows()) {
         const QString label = model()->index(row, LabelColumn, rootIndex()).data().toString();
-        labelWidth = qMax(labelWidth, fontMetrics().horizontalAdvance(label) + 1);
+        width = qMax(width, fontMetrics().horizontalAdvance(label) + 1);
     }
+    return width;
+}
+
+QSize PieView::contentSize(int labelWidth) const
+{
     const int lineHeight = fontMetrics().height();
     const QSize content(legendLeft + lineHeight + swatchGap + labelWidth,
-                        qMax(pieDiameter, int(rows.size()) * lineHeight) + 2 * pieMargin);
+                        qMax(pieDiameter, int(positiveRows().size()) * lineHeight) + 2 * pieMargin);
     return content.grownBy(contentsMargins());
 }
 

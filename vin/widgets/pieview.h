@@ -22,6 +22,8 @@ public:
 
     /// Room for the pie and the whole legend.
     QSize sizeHint() const override;
+    /// The whole pie and every line of the legend, with labels that may be shortened.
+    QSize minimumSizeHint() const override;
 
 public slots:
     void reset() override;
@@ -47,6 +49,8 @@ private:
     QColor colour(int row) const;
     QList<int> positiveRows() const;
     QRect legendRect(int position) const;
+    int widestLabel() const;
+    QSize contentSize(int labelWidth) const;
     void paintLegend(QPainter &painter, const QList<int> &rows) const;
     void paintSlices(QPainter &painter, const QList<int> &rows) const;
     void contentChanged();
