@@ -516,6 +516,58 @@ private slots:
         QVERIFY(wines[0] != wines[1]);
     }
 
+    /// The portal goes away while the program still remembers it answering: the capacity and colour editors offer
+    /// what the bottles have, as they do offline, and the colour edit then says that the portal is gone.
+    void editorListsOutliveThePortal()
+    {
+        const quint64 first = presentBottles().first();
+        exec("UPDATE Bouteille SET Contenance_name = 'Fut maison', Contenance_id = 9001, Couleur_name = 'Gris', "
+             "Couleur_id = 9002, Couleur_rvb = '808080' WHERE Bouteille_id = ?",
+             {otherWine(first)});
+        openTab();
+        select({first});
+        RemoteData &remote = *Application::instance()->remoteData();
+
+        struct Editor
+        {
+            const char *action;
+            const char *list;
+            const char *table;
+            QString chosen;
+        };
+        const QList<Editor> editors = {{"formatAction", "cb_contenance", "Contenance", "Fut maison"},
+                                       {"colorAction", "cb_robe", "Couleur", "Gris"}};
+        for (const Editor &editor : editors) {
+            if (&editor != &editors.first())
+                m_portal->start();
+            QVERIFY(remote.isAlive());
+            m_portal->inject("getFieldsFromTable", Fault::before([this] { m_portal->stop(); }));
+            shownMessages().clear();
+            QStringList offered;
+            answer([&](ficmodif *dialog) {
+                auto *list = child<QComboBox>(dialog, editor.list);
+                for (int i = 0; i < list->count(); ++i)
+                    offered << list->itemText(i);
+                list->setCurrentIndex(list->findText(editor.chosen));
+            });
+            trigger(editor.action);
+            QCOMPARE(m_portal->requests("getFieldsFromTable").size(), 1);
+            m_portal->clearRequests();
+
+            QStringList kept;
+            QSqlQuery names = runSql(
+                db(), QString("SELECT DISTINCT %1_name FROM Bouteille WHERE %1_id != 0 ORDER BY 1").arg(editor.table));
+            while (names.next())
+                kept << names.value(0).toString();
+            QCOMPARE(offered, kept);
+            QVERIFY(!remote.isAlive());
+        }
+        // The capacity is written at once; the colour needs the portal's wine.
+        QCOMPARE(column(first, "Contenance_name").toString(), "Fut maison");
+        QVERIFY(column(first, "Couleur_name").toString() != "Gris");
+        QVERIFY(shownMessages().contains("Server not response"));
+    }
+
     void actsOnTheSelectionOfTheDialog()
     {
         ReaderFixture reader;
