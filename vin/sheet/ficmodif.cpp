@@ -23,8 +23,7 @@ class PriceValidator : public QRegularExpressionValidator
 public:
     explicit PriceValidator(QObject *parent)
         : QRegularExpressionValidator(QRegularExpression("\\d{0,5}([.,]\\d{0,2})?"), parent)
-    {
-    }
+    {}
 
     State validate(QString &input, int &position) const override
     {
