@@ -6,6 +6,7 @@
 #include "cartethread.h"
 #include "cavewidget.h"
 #include "checkedsql.h"
+#include "elidedlabel.h"
 #include "ficmodif.h"
 #include "headerwine.h"
 #include "httppixmap.h"
@@ -28,10 +29,12 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolBox>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <optional>
@@ -210,6 +213,58 @@ private slots:
         select({bottle, otherWine(bottle)});
         QVERIFY(!showsSheet());
         QVERIFY(cards("vl_fiche").isEmpty());
+    }
+
+    /// A tab 1280 wide gives the sheet room for its longest titles, in French too; at 800 the sheet still shows its
+    /// cards, ending a long title with an ellipsis, and scrolls to the ones below.
+    void theSheetsTitlesShowWholeWhenThereIsRoom_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "";
+        QTest::newRow("French") << "fr";
+    }
+
+    void theSheetsTitlesShowWholeWhenThereIsRoom()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(":/ts/tavernol_" + language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const quint64 bottle = presentBottles().first();
+        openTab();
+        // Low enough for the cards to need a scroll bar, which takes from their width.
+        m_tab->resize(1280, 600);
+        select({bottle});
+        QTRY_VERIFY(child<QScrollArea>(sheet(), "scrollArea_general")->verticalScrollBar()->isVisible());
+        const auto titles = [this] {
+            QCoreApplication::processEvents();
+            QStringList cut;
+            for (const propertyelement *card : sheet()->findChildren<propertyelement *>()) {
+                const auto *title = child<ElidedLabel>(card, "lab_title");
+                if (card->isVisible() && title->shownText() != title->text())
+                    cut << title->text();
+            }
+            return cut;
+        };
+        const QStringList cut = titles();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+
+        m_tab->resize(800, 600);
+        auto *general = child<QScrollArea>(sheet(), "scrollArea_general");
+        QTRY_VERIFY(general->verticalScrollBar()->maximum() > 0);
+        const QList<propertyelement *> shown = cards("vl_fiche").values();
+        const auto whole = [general](const QWidget *card) {
+            return general->viewport()->rect().contains(
+                QRect(card->mapTo(general->viewport(), QPoint()), card->size()));
+        };
+        QVERIFY(std::ranges::count_if(shown, whole) >= 4);
+        general->verticalScrollBar()->setValue(general->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        const auto lowest = std::ranges::max(shown, {}, [](const QWidget *card) { return card->y(); });
+        QVERIFY(whole(lowest));
     }
 
     void buildsSafeLinks_data()
