@@ -64,6 +64,9 @@ public:
     FluxError lastError() const;
     bool hasError() const { return !lastError().first.isEmpty(); }
     QString errorMessage() const { return lastError().second; }
+    /// Whether the last request failed for want of a portal rather than by its refusal: the portal's own codes are
+    /// negative, those of the network positive.
+    bool unreachable() const { return lastError().first.toInt() > 0; }
 
     QByteArray request(const QString &name, const ParameterMap &parameters, bool useCache = false);
     QByteArray request(const QString &name, bool useCache = false);

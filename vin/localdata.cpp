@@ -209,8 +209,7 @@ void LocalData::replaceStorage(quint64 oldStorageId, quint64 newStorageId)
 
     const QString statement = "UPDATE Bouteille SET ElementDeRangement_id = ?, Bouteille_ddm = ?, %1 "
                               "WHERE ElementDeRangement_id = ?";
-    runSql(m_database, statement.arg(SyncState::markChanged),
-           {newStorageId, QDateTime::currentDateTime().toString(Qt::ISODate), oldStorageId});
+    runSql(m_database, statement.arg(SyncState::markChanged), {newStorageId, currentStamp(), oldStorageId});
     deleteRecord("ElementDeRangement", oldStorageId);
 }
 

@@ -1,4 +1,6 @@
 #include "application.h"
+#include "boutelement.h"
+#include "cellarlistmodel.h"
 #include "cellarstorage.h"
 #include "cellartab.h"
 #include "checkedsql.h"
@@ -9,9 +11,13 @@
 #include "storagewidget.h"
 #include "testing.h"
 #include "texthelpers.h"
+#include "tileview.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 /// Storage elements and the cellar as a whole, changed from a cellar tab, locally and on the portal.
@@ -314,6 +320,82 @@ private slots:
         QVERIFY(m_portal->synchronize());
         QCOMPARE(m_portal->value("SELECT Cave_name FROM Cave WHERE Cave_id = ?", {cellarId()}).toString(),
                  "Cave du bas");
+    }
+
+    /// What the tab shows of the bottles' storage follows a new name of the cellar or of an element at once: the
+    /// list's column and tool tip, the tiles' tool tips and the storage filter, whose choice is kept.
+    void storageNamesFollowARenameAtOnce()
+    {
+        const quint64 inRoot =
+            m_portal->localValue("SELECT MIN(Bouteille_id) FROM Bouteille WHERE Bouteille_dSortie IS NULL")
+                .toULongLong();
+        runSql(Application::instance()->database(),
+               "UPDATE Bouteille SET ElementDeRangement_id = ? WHERE Bouteille_id = ?", {rootId(), inRoot});
+        const quint64 rack = elementNamed("Casier A");
+        const quint64 inRack = m_portal
+                                   ->localValue("SELECT MIN(Bouteille_id) FROM Bouteille WHERE "
+                                                "Bouteille_dSortie IS NULL AND ElementDeRangement_id = ?",
+                                                {rack})
+                                   .toULongLong();
+        QVERIFY(inRack != 0);
+        const QString oldName = column("ElementDeRangement", rootId(), "ElementDeRangement_desc").toString();
+        Application::instance()->caves().insert(cellarId(), Cave(oldName));
+        m_tab = std::make_unique<CellarTab>(cellarId());
+        auto *storageList = child<QComboBox>(m_tab->widget(), "comboBoxStorage");
+        m_tab->chooseInList("comboBoxStorage", storageList->findData(oldName));
+        QVERIFY(m_tab->shown().listed.contains(inRoot));
+        QVERIFY(!m_tab->shown().listed.contains(inRack));
+
+        const auto rename = [this](const QString &button, const char *field, const QString &name) {
+            onNextDialog([field, name](QDialog *dialog) {
+                child<QLineEdit>(dialog, field)->setText(name);
+                click(child(dialog, "pb_ok"));
+            });
+            if (button == "tb_edit") {
+                m_tab->clickButton(button);
+            } else {
+                for (QPushButton *link : m_tab->widget()->findChildren<QPushButton *>("mi_link")) {
+                    if (link->text() == button)
+                        click(link);
+                }
+            }
+            QCOMPARE(pendingDialogs(), 0);
+            dismissMessages();
+        };
+        const auto listed = [this](quint64 bottle, int role) {
+            const auto &model = static_cast<const CellarListModel &>(*m_tab->list()->model());
+            return model.indexOfBottle(bottle).siblingAtColumn(CellarListModel::Storage).data(role).toString();
+        };
+        const auto tileTip = [this](quint64 bottle) {
+            m_tab->tileView()->scrollToBottle(bottle, 0);
+            QCoreApplication::processEvents();
+            boutelement *tile = m_tab->tileView()->tile(bottle);
+            return tile ? tile->toolTip() : QString();
+        };
+
+        rename("Rename the cellar", "le_nomcave", "Cave du bas");
+        QCOMPARE(listed(inRoot, Qt::DisplayRole), "Cave du bas");
+        QCOMPARE(listed(inRoot, Qt::ToolTipRole), "<qt>Cave du bas</qt>");
+        QVERIFY2(tileTip(inRoot).contains("Storage: Cave du bas"), qPrintable(tileTip(inRoot)));
+        QCOMPARE(storageList->currentData().toString(), "Cave du bas");
+        QCOMPARE(storageList->findData(oldName), -1);
+        QVERIFY(storageList->findData("Cave du bas -> Casier A") > 0);
+        QVERIFY(m_tab->shown().listed.contains(inRoot));
+        QVERIFY(!m_tab->shown().listed.contains(inRack));
+
+        // An element deeper down: its own bottles, and the paths through it.
+        m_tab->chooseInList("comboBoxStorage", storageList->findData("Cave du bas -> Casier A"));
+        QCOMPARE(m_tab->shown().listed, m_tab->bottlesWhere([rack](const Bottle &bottle) {
+            return bottle.getStorageId() == rack && !bottle.hasValue(Bottle::dateOut);
+        }));
+        (*m_tab)->pb_addbout_slot();
+        dismissMessages();
+        selectElement(rack);
+        rename("tb_edit", "l_nameStrorage", "Casier du haut");
+        QCOMPARE(listed(inRack, Qt::DisplayRole), "Casier du haut");
+        QCOMPARE(listed(inRack, Qt::ToolTipRole), "<qt>Cave du bas -&gt; Casier du haut</qt>");
+        QCOMPARE(storageList->currentData().toString(), "Cave du bas -> Casier du haut");
+        QVERIFY(m_tab->shown().listed.contains(inRack));
     }
 
     void theCellarIsDeletedLocallyAndOnThePortal()

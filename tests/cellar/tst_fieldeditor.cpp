@@ -104,6 +104,72 @@ private slots:
         }
     }
 
+    /// Prices typed key by key: the field takes either decimal sign and nothing above 10000.
+    void typedPricesStayWithinBounds()
+    {
+        struct Typed
+        {
+            const char *keys;
+            QString shown;
+            /// Null when the price is refused.
+            QVariant price;
+        };
+        const QList<Typed> cases = {
+            {"12,5", "12,5", 12.5f},
+            {"12.5", "12.5", 12.5f},
+            {"10000", "10000", 10000.0f},
+            {"10000,00", "10000,00", 10000.0f},
+            {"10000.01", "10000.0", 10000.0f},
+            {"99999.99", "9999.99", 9999.99f},
+            {"10001", "1000", 1000.0f},
+            {"12.345", "12.34", 12.34f},
+            {"-5", "5", 5.0f},
+            {"1e3", "13", 13.0f},
+            {"inf", "", 0.0f},
+            {",", ",", {}},
+        };
+
+        QWidget owner;
+        owner.resize(600, 400);
+        owner.show();
+        for (const Typed &entry : cases) {
+            ficmodif dialog("Price", ficmodif::Prix, {3.0});
+            QString shown;
+            QString warning;
+            onNextDialog([&](QDialog *opened) {
+                auto *field = child<QLineEdit>(opened, "le_prix");
+                field->clear();
+                QTest::keyClicks(field, entry.keys);
+                shown = field->text();
+                click(child(opened, "pb_ok"));
+                if (opened->isVisible())
+                    click(child(opened, "pb_cancel"));
+            });
+            if (!entry.price.isValid())
+                onNextMessageBox(&warning);
+            const bool validated = dialog.execOver(owner);
+            QCOMPARE(pendingDialogs(), 0);
+            QVERIFY2(shown == entry.shown, entry.keys);
+            QVERIFY2(validated == entry.price.isValid(), entry.keys);
+            if (validated)
+                QVERIFY2(dialog.result == QVariantList{entry.price}, entry.keys);
+            else
+                QCOMPARE(warning, "Please enter a valid price");
+        }
+
+        // A stored price beyond the bound is shown, but not written back.
+        ficmodif dialog("Price", ficmodif::Prix, {12000.0});
+        QString warning;
+        onNextDialog([&warning](QDialog *opened) {
+            QCOMPARE(child<QLineEdit>(opened, "le_prix")->text(), "12000.00");
+            click(child(opened, "pb_ok"));
+            click(child(opened, "pb_cancel"));
+        });
+        onNextMessageBox(&warning);
+        QVERIFY(!dialog.execOver(owner));
+        QCOMPARE(warning, "Please enter a valid price");
+    }
+
     void noKindOutsideTheList()
     {
         for (const ficmodif::Type kind : {ficmodif::None, ficmodif::Type(15)})

@@ -6,6 +6,7 @@
 #include "cartethread.h"
 #include "cavewidget.h"
 #include "checkedsql.h"
+#include "elidedlabel.h"
 #include "ficmodif.h"
 #include "headerwine.h"
 #include "httppixmap.h"
@@ -28,10 +29,12 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolBox>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QWindow>
@@ -213,6 +216,58 @@ private slots:
         select({bottle, otherWine(bottle)});
         QVERIFY(!showsSheet());
         QVERIFY(cards("vl_fiche").isEmpty());
+    }
+
+    /// A tab 1280 wide gives the sheet room for its longest titles, in French too; at 800 the sheet still shows its
+    /// cards, ending a long title with an ellipsis, and scrolls to the ones below.
+    void theSheetsTitlesShowWholeWhenThereIsRoom_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "";
+        QTest::newRow("French") << "fr";
+    }
+
+    void theSheetsTitlesShowWholeWhenThereIsRoom()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(":/ts/tavernol_" + language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const quint64 bottle = presentBottles().first();
+        openTab();
+        // Low enough for the cards to need a scroll bar, which takes from their width.
+        m_tab->resize(1280, 600);
+        select({bottle});
+        QTRY_VERIFY(child<QScrollArea>(sheet(), "scrollArea_general")->verticalScrollBar()->isVisible());
+        const auto titles = [this] {
+            QCoreApplication::processEvents();
+            QStringList cut;
+            for (const propertyelement *card : sheet()->findChildren<propertyelement *>()) {
+                const auto *title = child<ElidedLabel>(card, "lab_title");
+                if (card->isVisible() && title->shownText() != title->text())
+                    cut << title->text();
+            }
+            return cut;
+        };
+        const QStringList cut = titles();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+
+        m_tab->resize(800, 600);
+        auto *general = child<QScrollArea>(sheet(), "scrollArea_general");
+        QTRY_VERIFY(general->verticalScrollBar()->maximum() > 0);
+        const QList<propertyelement *> shown = cards("vl_fiche").values();
+        const auto whole = [general](const QWidget *card) {
+            return general->viewport()->rect().contains(
+                QRect(card->mapTo(general->viewport(), QPoint()), card->size()));
+        };
+        QVERIFY(std::ranges::count_if(shown, whole) >= 4);
+        general->verticalScrollBar()->setValue(general->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        const auto lowest = std::ranges::max(shown, {}, [](const QWidget *card) { return card->y(); });
+        QVERIFY(whole(lowest));
     }
 
     void buildsSafeLinks_data()
@@ -564,6 +619,58 @@ private slots:
             wines << wine;
         }
         QVERIFY(wines[0] != wines[1]);
+    }
+
+    /// The portal goes away while the program still remembers it answering: the capacity and colour editors offer
+    /// what the bottles have, as they do offline, and the colour edit then says that the portal is gone.
+    void editorListsOutliveThePortal()
+    {
+        const quint64 first = presentBottles().first();
+        exec("UPDATE Bouteille SET Contenance_name = 'Fut maison', Contenance_id = 9001, Couleur_name = 'Gris', "
+             "Couleur_id = 9002, Couleur_rvb = '808080' WHERE Bouteille_id = ?",
+             {otherWine(first)});
+        openTab();
+        select({first});
+        RemoteData &remote = *Application::instance()->remoteData();
+
+        struct Editor
+        {
+            const char *action;
+            const char *list;
+            const char *table;
+            QString chosen;
+        };
+        const QList<Editor> editors = {{"formatAction", "cb_contenance", "Contenance", "Fut maison"},
+                                       {"colorAction", "cb_robe", "Couleur", "Gris"}};
+        for (const Editor &editor : editors) {
+            if (&editor != &editors.first())
+                m_portal->start();
+            QVERIFY(remote.isAlive());
+            m_portal->inject("getFieldsFromTable", Fault::before([this] { m_portal->stop(); }));
+            shownMessages().clear();
+            QStringList offered;
+            answer([&](ficmodif *dialog) {
+                auto *list = child<QComboBox>(dialog, editor.list);
+                for (int i = 0; i < list->count(); ++i)
+                    offered << list->itemText(i);
+                list->setCurrentIndex(list->findText(editor.chosen));
+            });
+            trigger(editor.action);
+            QCOMPARE(m_portal->requests("getFieldsFromTable").size(), 1);
+            m_portal->clearRequests();
+
+            QStringList kept;
+            QSqlQuery names = runSql(
+                db(), QString("SELECT DISTINCT %1_name FROM Bouteille WHERE %1_id != 0 ORDER BY 1").arg(editor.table));
+            while (names.next())
+                kept << names.value(0).toString();
+            QCOMPARE(offered, kept);
+            QVERIFY(!remote.isAlive());
+        }
+        // The capacity is written at once; the colour needs the portal's wine.
+        QCOMPARE(column(first, "Contenance_name").toString(), "Fut maison");
+        QVERIFY(column(first, "Couleur_name").toString() != "Gris");
+        QVERIFY(shownMessages().contains("Server not response"));
     }
 
     void actsOnTheSelectionOfTheDialog()

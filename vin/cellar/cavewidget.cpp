@@ -15,9 +15,9 @@ namespace {
 constexpr int openingNoticeMs = 2000;
 constexpr int failureNoticeMs = 1000;
 // The shares of the tab's width that the menu and the bottle sheet or recap take at most and at least, when the tab
-// is wide enough for them to need no more.
+// is wide enough for them to need no more. From 1280 pixels on, the sheet's longest title shows whole, in French too.
 constexpr double menuShare = 0.14;
-constexpr double detailShare = 0.22;
+constexpr double detailShare = 0.3;
 } // namespace
 
 CaveWidget::CaveWidget(quint64 caveId, const uint &shownStates, const QHash<quint64, quint64> &cellarmanOfCave,

@@ -186,6 +186,8 @@ private:
     void editStorageChild(quint64 id, const QString &name, StorageWidget *tree);
     void delStorageChild(quint64 id, StorageWidget *tree);
     void updateStorageElement(quint64 id, const QString &name);
+    /// Gives the bottles the new name of their element, and every bottle its path as the database now has it.
+    void followStorageNames(quint64 renamedId, const QString &name);
     void deleteStorageElement(quint64 id);
     void reloadStorageTrees(StorageWidget *tree, quint64 currentId);
 

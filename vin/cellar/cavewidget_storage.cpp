@@ -4,6 +4,7 @@
 #include "remotedata.h"
 #include "storagewidget.h"
 #include "texthelpers.h"
+#include "ui_cavewidget.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -78,10 +79,25 @@ void CaveWidget::editStorageChild(quint64 id, const QString &name, StorageWidget
 void CaveWidget::updateStorageElement(quint64 id, const QString &name)
 {
     storage().renameStorageElement(id, name);
+    followStorageNames(id, name);
+}
+
+void CaveWidget::followStorageNames(quint64 renamedId, const QString &name)
+{
+    // The path of a bottle holds the names of every ancestor of its element, so a rename reaches deeper elements too.
+    const QHash<quint64, QString> paths = storage().paths(caveId);
+    QHash<QString, QString> renamedPaths;
     for (Bottle *bottle : cave().bottles()) {
-        if (bottle->getStorageId() == id)
+        if (bottle->getStorageId() == renamedId)
             bottle->setStorageDescription(name);
+        const QString path = paths.value(bottle->getStorageId());
+        if (const QString old = bottle->getStorageFullDescription(); old != path) {
+            renamedPaths.insert(old, path);
+            bottle->setStorageFullDescription(path);
+        }
     }
+    if (ui->filterBar->renameStoragePaths(cave(), renamedPaths))
+        applyFiltersQuiet();
 }
 
 void CaveWidget::delStorageChild(quint64 id, StorageWidget *tree)
@@ -129,6 +145,7 @@ void CaveWidget::pb_renamecave_slot()
             storage().renameCellar(caveId, name);
         }
         cave().setName(name);
+        followStorageNames(storage().rootStorageId(caveId), name);
         storageWid->load(caveId, 0);
         emit refresh_caves_info();
         emit refresh_cave_name(name);

@@ -132,6 +132,18 @@ void FilterBar::rebuildFilterLists(const Cave &cave)
         rebuildFilterList(list, (cave.*list.names)());
 }
 
+bool FilterBar::renameStoragePaths(const Cave &cave, const QHash<QString, QString> &renamed)
+{
+    QComboBox *combo = m_ui->comboBoxStorage;
+    const auto list = std::ranges::find(m_lists, combo, &NameList::combo);
+    const QString choice = combo->currentData().toString();
+    const bool choiceRenamed = combo->currentIndex() > 0 && renamed.contains(choice);
+    if (choiceRenamed)
+        combo->setItemData(combo->currentIndex(), renamed.value(choice));
+    rebuildFilterList(*list, cave.storageNames());
+    return choiceRenamed;
+}
+
 void FilterBar::rebuildFilterList(const NameList &list, const QSet<QString> &names)
 {
     QStringList sorted(names.begin(), names.end());

@@ -32,6 +32,9 @@ public:
     void rebuildExclusionFilter(BottleFilterOr &exclusions) const;
     /// Offers the cellar's values in the six lists, each keeping its choice while that still exists.
     void rebuildFilterLists(const Cave &cave);
+    /// Offers the cellar's storage paths again after some were renamed, from the old path to the new; a chosen path
+    /// stays chosen under its new name. Returns whether the choice was renamed, so that the filter must be rebuilt.
+    bool renameStoragePaths(const Cave &cave, const QHash<QString, QString> &renamed);
 
     bool showsConsumed() const;
     void setShowsConsumed(bool consumed);

@@ -25,8 +25,18 @@ QVariant storedValue(const QVariant &value)
     if (isNullValue(value))
         return {};
     if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        return stampText(value.toDateTime());
     if (value.typeId() == QMetaType::Float)
         return QString::number(value.toDouble(), 'g', floatDigits).toDouble();
     return value;
+}
+
+QString stampText(const QDateTime &moment)
+{
+    return moment.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+QString currentStamp()
+{
+    return stampText(QDateTime::currentDateTime());
 }

@@ -15,6 +15,24 @@ namespace {
 constexpr int oldestVintage = 1901;
 constexpr int vintagesAhead = 3;
 constexpr uint bestRating = 10;
+constexpr double highestPrice = 10000;
+
+/// A price from 0 to 10000 with at most two decimals, after a point or a comma, as the keyboard gives it.
+class PriceValidator : public QRegularExpressionValidator
+{
+public:
+    explicit PriceValidator(QObject *parent)
+        : QRegularExpressionValidator(QRegularExpression("\\d{0,5}([.,]\\d{0,2})?"), parent)
+    {}
+
+    State validate(QString &input, int &position) const override
+    {
+        const State shape = QRegularExpressionValidator::validate(input, position);
+        if (shape == Invalid || parseDecimal(input).value_or(0) > highestPrice)
+            return Invalid;
+        return shape;
+    }
+};
 
 QSize sizeOf(ficmodif::Type kind)
 {
@@ -122,8 +140,7 @@ void ficmodif::preparePage(const QVariantList &values)
         fillChoices(m_ui->cb_robe, ReferenceChoices::colours(), values.value(1));
         break;
     case Prix:
-        m_ui->le_prix->setValidator(
-            new QRegularExpressionValidator(QRegularExpression("\\d{0,5}([.,]\\d{0,2})?"), this));
+        m_ui->le_prix->setValidator(new PriceValidator(this));
         m_ui->le_prix->setText(amountText(first.toDouble()));
         break;
     case Com:
@@ -359,7 +376,8 @@ ficmodif::Answer ficmodif::price()
 {
     const QString text = m_ui->le_prix->text().trimmed();
     const std::optional<double> amount = text.isEmpty() ? 0.0 : parseDecimal(text);
-    if (!amount)
+    // The validator guards typing only: a stored price beyond the bound is shown as it is, and refused here.
+    if (!amount || *amount < 0 || *amount > highestPrice)
         return refuse(tr("Please enter a valid price"));
     return QVariantList{static_cast<float>(*amount)};
 }

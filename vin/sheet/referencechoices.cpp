@@ -5,18 +5,25 @@
 #include "exceptions.h"
 #include "remotedata.h"
 
+#include <optional>
+
 namespace {
 
-RemoteData::Rows portalRows(RemoteData &portal, const QString &table, const QStringList &columns)
+/// The portal's rows, or nothing when the portal has gone since it last answered.
+std::optional<RemoteData::Rows> portalRows(RemoteData &portal, const QString &table, const QStringList &columns)
 {
     QStringList fields;
     for (const QString &column : columns)
         fields.append(table + u'.' + column);
     RemoteData::Rows rows = portal.getFieldsFromTable(table, fields, {}, {columns.first() + " ASC"}, false, true);
     // A reply from the cache leaves an earlier error in place.
-    if (rows.isEmpty() && portal.hasError())
+    if (!rows.isEmpty() || !portal.hasError())
+        return rows;
+    if (!portal.unreachable())
         throw GenericException(__FILE__, __LINE__, portal.errorMessage());
-    return rows;
+    // The remembered answer of isAlive() is out of date: whoever asks next must learn so.
+    RemoteData::forgetLiveness();
+    return std::nullopt;
 }
 
 RemoteData::Rows localRows(const QString &table, const QStringList &columns)
@@ -36,9 +43,12 @@ RemoteData::Rows localRows(const QString &table, const QStringList &columns)
 ReferenceChoices readChoices(const QString &table, const QStringList &columns)
 {
     RemoteData &portal = *Application::instance()->remoteData();
+    std::optional<RemoteData::Rows> rows;
+    if (portal.isAlive())
+        rows = portalRows(portal, table, columns);
     ReferenceChoices result;
-    result.fromPortal = portal.isAlive();
-    for (const QStringList &row : result.fromPortal ? portalRows(portal, table, columns) : localRows(table, columns))
+    result.fromPortal = rows.has_value();
+    for (const QStringList &row : result.fromPortal ? *rows : localRows(table, columns))
         result.choices.append({row.value(0), row.value(1).toULongLong(), row.value(2)});
     return result;
 }

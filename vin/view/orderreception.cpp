@@ -2,10 +2,9 @@
 
 #include "checkedsql.h"
 #include "exceptions.h"
+#include "sqlvalue.h"
 #include "syncstate.h"
 #include "transaction.h"
-
-#include <QDateTime>
 
 namespace {
 
@@ -53,7 +52,7 @@ quint64 OrderReception::copyBottleToCellar(quint64 cellarId, quint64 bottleId)
                 "        WHERE Cave_id = ? AND ElementDeRangement_ref IS NULL)")
                 .arg(copiedColumns));
     }
-    const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+    const QString now = currentStamp();
     execSql(*m_copy, {cellarId, now, now, int(SyncState::Created), bottleId, cellarId});
     require(m_copy->numRowsAffected() == 1, "The bottle could not be stored in that cellar");
     return m_copy->lastInsertId().toULongLong();

@@ -4,6 +4,7 @@
 #include "exceptions.h"
 #include "localdata.h"
 #include "orderdatabase.h"
+#include "sqlvalue.h"
 #include "syncstate.h"
 #include "transaction.h"
 
@@ -82,5 +83,5 @@ void OrderWriter::restoreBottle(const QSqlDatabase &database, quint64 bottle)
     runSql(database,
            QString("UPDATE Bouteille SET Bouteille_dSortie = NULL, Bouteille_ddm = ?, %1 WHERE Bouteille_id = ?")
                .arg(SyncState::markChanged),
-           {QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"), bottle});
+           {currentStamp(), bottle});
 }
