@@ -30,6 +30,8 @@ inline constexpr char defaultHost[] = "127.0.0.1:8470";
 QString toText(const QByteArray &bytes);
 /// A value as the portal receives it: "?" for what Latin-1 lacks, and a blank inside any separator it holds.
 QString wireValue(const QString &value);
+/// The number of bytes of wireValue(value), without building it.
+qsizetype wireSize(const QString &value);
 /// The wire values of the items, joined by the separator.
 QByteArray join(const QStringList &items, const char *separator);
 /// Whether a condition or an order term says nothing and is left out.
