@@ -124,10 +124,16 @@ void CSynchro::upload(SyncPortal &portal, quint64 userId)
 
 void CSynchro::download(SyncPortal &portal)
 {
-    const QDateTime since =
+    QDateTime since =
         Flux::parseDateTime(sqlValue(m_database, "SELECT SyncAccount_lastDownload FROM SyncAccount").toString());
     // The clock is read first: whatever changes during the downloads comes again next time.
-    const SyncPortal::Changes changes = portal.changesSince(since);
+    SyncPortal::Changes changes = portal.changesSince(since);
+    // The portal's clock never runs backwards, but the local time that it gives does when the portal moves west, and
+    // did when it gave UTC. From a last download that seems to come later, all would be missed until then.
+    if (Flux::formatDateTime(changes.clock) < Flux::formatDateTime(since)) {
+        since = {};
+        changes = portal.changesSince(since);
+    }
     runPhase(tr("Getting new records"), [&](const SyncTable &table) {
         const int count = changes.counts[table.name];
         return count > 0 ? storeDownloadedRows(m_database, table, portal.download(table, since, count)) : 0;

@@ -188,6 +188,43 @@ private slots:
         }
     }
 
+    void stampsAreTheLocalTimeOnBothDevices()
+    {
+        TwoDevicesFixture portal;
+        const quint64 bottle = portal.first().value("SELECT MIN(Bouteille_id) FROM Bouteille").toULongLong();
+        portal.first().add("Appreciation", {{"Bouteille_id", bottle}, {"Appreciation_commentaire", "Tout juste"}});
+        portal.first().change("Bouteille", bottle, {{"Bouteille_comment", "changed"}});
+        QVERIFY(portal.first().synchronize());
+        QVERIFY(portal.second().synchronize());
+        for (const Device *device : {&portal.first(), &portal.second()}) {
+            for (const QString column : {"Appreciation_ddm", "Bouteille_ddm"}) {
+                const QDateTime stamp = QDateTime::fromString(
+                    device
+                        ->value(QString("SELECT %1 FROM Appreciation JOIN Bouteille USING (Bouteille_id) "
+                                        "WHERE Appreciation_commentaire = 'Tout juste'")
+                                    .arg(column))
+                        .toString(),
+                    "yyyy-MM-dd hh:mm:ss");
+                QVERIFY2(qAbs(stamp.secsTo(QDateTime::currentDateTime())) < 120, qPrintable(stamp.toString()));
+            }
+        }
+    }
+
+    void aLastDownloadAheadOfThePortalsClockMissesNothing()
+    {
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        const quint64 bottle = first.value("SELECT MIN(Bouteille_id) FROM Bouteille").toULongLong();
+        // As the portal gave UTC, a device far west of it seems to have downloaded hours ahead.
+        first.run("UPDATE SyncAccount SET SyncAccount_lastDownload = ?",
+                  {Flux::formatDateTime(QDateTime::currentDateTime().addSecs(10 * 3600))});
+        portal.second().change("Bouteille", bottle, {{"Bouteille_comment", "meanwhile"}});
+        QVERIFY(portal.second().synchronize());
+        QVERIFY2(first.synchronize(), qPrintable(first.lastError()));
+        QCOMPARE(first.value("SELECT Bouteille_comment FROM Bouteille WHERE Bouteille_id = ?", {bottle}), "meanwhile");
+        portal.compareEverywhere();
+    }
+
     void rowsDeletedElsewhereGoOnlyOnACompleteAnswer()
     {
         TwoDevicesFixture portal;
