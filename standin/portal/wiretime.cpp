@@ -29,6 +29,15 @@ std::optional<qint64> secondsOf(const QString &utc)
     return QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
 }
 
+/// The clock of one connection, and its last answer in the bytes of SQLite, which a scan of rows asks for again and
+/// again.
+struct FunctionClock
+{
+    WireClock clock;
+    QByteArray lastKept;
+    QByteArray lastWire;
+};
+
 void wireTimeFunction(sqlite3_context *context, int, sqlite3_value **arguments)
 {
     sqlite3_value *kept = arguments[0];
@@ -36,10 +45,13 @@ void wireTimeFunction(sqlite3_context *context, int, sqlite3_value **arguments)
         sqlite3_result_value(context, kept);
         return;
     }
-    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(kept));
-    const QString utc = QString::fromUtf8(text, sqlite3_value_bytes(kept));
-    const QByteArray wire = static_cast<WireClock *>(sqlite3_user_data(context))->toWire(utc).toUtf8();
-    sqlite3_result_text(context, wire.constData(), int(wire.size()), SQLITE_TRANSIENT);
+    auto *state = static_cast<FunctionClock *>(sqlite3_user_data(context));
+    const QByteArrayView text(sqlite3_value_text(kept), sqlite3_value_bytes(kept));
+    if (text != state->lastKept) {
+        state->lastKept = text.toByteArray();
+        state->lastWire = state->clock.toWire(QString::fromUtf8(text)).toUtf8();
+    }
+    sqlite3_result_text(context, state->lastWire.constData(), int(state->lastWire.size()), SQLITE_TRANSIENT);
 }
 
 } // namespace
@@ -95,8 +107,8 @@ QString wireTime(const QString &utc)
 
 void addWireTimeFunction(sqlite3 *connection)
 {
-    sqlite3_create_function_v2(connection, "wiretime", 1, SQLITE_UTF8, new WireClock, wireTimeFunction, nullptr,
-                               nullptr, [](void *clock) { delete static_cast<WireClock *>(clock); });
+    sqlite3_create_function_v2(connection, "wiretime", 1, SQLITE_UTF8, new FunctionClock, wireTimeFunction, nullptr,
+                               nullptr, [](void *clock) { delete static_cast<FunctionClock *>(clock); });
 }
 
 } // namespace portal
