@@ -58,8 +58,8 @@ bool CSynchro::synchronize(RemoteData *remote, const QString &fromVersion, const
         removeDeprecated(portal, user.id);
         storeProfile(user);
         if (m_tooLargeRows > 0) {
-            m_error = tr("Some rows are too large for the portal and stay on this computer: shorten their text, "
-                         "then synchronise again");
+            m_error = tr("One or more records are too large for the portal and stay on this computer: shorten their "
+                         "text, then synchronise again");
             emit message(tr("The synchronisation failed: %1").arg(m_error));
             return false;
         }
@@ -109,7 +109,7 @@ void CSynchro::upload(SyncPortal &portal, quint64 userId)
         const int count = rows(upload);
         for (const qsizetype size : upload.tooLarge()) {
             emit message("    "
-                         + tr("%1: a row of %2 MB is more than the portal takes (%3 MB); it stays on this computer")
+                         + tr("%1: a record of %2 MB is more than the portal takes (%3 MB); it stays on this computer")
                                .arg(table.title(), megabytes(size), megabytes(RemoteData::MaxValueBytes)));
         }
         m_tooLargeRows += int(upload.tooLarge().size());
