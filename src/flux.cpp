@@ -101,6 +101,17 @@ QString Flux::firstUnsendable(const QString &text)
     return text.mid(at, found->isHighSurrogate() ? 2 : 1);
 }
 
+qsizetype Flux::wireSize(const QString &value)
+{
+    // One byte a UTF-16 unit, and one more for the blank in each separator.
+    qsizetype size = value.size();
+    if (value.contains('[')) {
+        for (const char *separator : {rowSeparator, columnSeparator, arraySeparator})
+            size += value.count(QLatin1String(separator));
+    }
+    return size;
+}
+
 QByteArray Flux::join(const QStringList &items, const char *separator)
 {
     QByteArrayList values;

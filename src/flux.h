@@ -33,6 +33,8 @@ QString wireValue(const QString &value);
 /// The first character of the text that Latin-1 lacks, and that the portal would store as "?"; empty when there is
 /// none.
 QString firstUnsendable(const QString &text);
+/// The number of bytes of wireValue(value), without building it.
+qsizetype wireSize(const QString &value);
 /// The wire values of the items, joined by the separator.
 QByteArray join(const QStringList &items, const char *separator);
 /// Whether a condition or an order term says nothing and is left out.

@@ -49,6 +49,8 @@ public:
 
     /// How long the screens wait to learn whether the portal answers, in milliseconds.
     static constexpr int AliveTimeout = 5000;
+    /// The longest parameter value that the portal takes, in bytes as sent. It refuses any request with a longer one.
+    static constexpr qsizetype MaxValueBytes = qsizetype(16) << 20;
 
     RemoteData() = default;
     /// Signs in at once.
@@ -89,6 +91,8 @@ public:
                                                    const QList<QVariantHash> &rows);
     /// Returns the portal's date.
     QDateTime updateRecords(const QString &table, const QStringList &fields, const QList<QVariantHash> &rows);
+    /// The bytes that one row takes in the values of insertRecords (`inserting`) or of updateRecords.
+    static qsizetype uploadedRowSize(const QStringList &fields, const QVariantHash &row, bool inserting);
     /// Returns "OK" when the portal has deleted the rows.
     QString deleteRecords(const QString &table, const QStringList &ids);
     /// Throws GenericException unless the reply is one number per table.

@@ -124,6 +124,15 @@ QDateTime RemoteData::updateRecords(const QString &table, const QStringList &fie
     return date;
 }
 
+qsizetype RemoteData::uploadedRowSize(const QStringList &fields, const QVariantHash &row, bool inserting)
+{
+    qsizetype size = (fields.size() - 1) * qsizetype(qstrlen(Flux::columnSeparator));
+    for (const QString &field : fields)
+        size +=
+            Flux::wireSize(columnText(row.value(field), kindOf(field, inserting ? Upload::Insert : Upload::Update)));
+    return size;
+}
+
 QString RemoteData::deleteRecords(const QString &table, const QStringList &ids)
 {
     return Flux::toText(sessionRequest(

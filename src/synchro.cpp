@@ -20,6 +20,11 @@ QString stateIsNot(SyncState::Value state)
     return QString("syncState <> %1").arg(state);
 }
 
+QString megabytes(qsizetype bytes)
+{
+    return QLocale().toString(double(bytes) / (1 << 20), 'f', 1);
+}
+
 } // namespace
 
 CSynchro::CSynchro(const QSqlDatabase &database) : m_database(database) {}
@@ -42,6 +47,7 @@ bool CSynchro::synchronize(RemoteData *remote, const QString &fromVersion, const
 {
     m_error.clear();
     m_storageFailure = StorageFailure::None;
+    m_tooLargeRows = 0;
     emit setNbEtapes(1 + phaseCount * int(syncTables().size()));
     // Said at once: the first answer of the portal may be long in coming.
     emit message(tr("Connecting to the portal"));
@@ -53,6 +59,12 @@ bool CSynchro::synchronize(RemoteData *remote, const QString &fromVersion, const
         download(portal);
         removeDeprecated(portal, user.id);
         storeProfile(user);
+        if (m_tooLargeRows > 0) {
+            m_error = tr("One or more records are too large for the portal and stay on this computer: shorten their "
+                         "text, then synchronise again");
+            emit message(tr("The synchronisation failed: %1").arg(m_error));
+            return false;
+        }
         return true;
     } catch (const std::exception &failure) {
         m_error = QString::fromUtf8(failure.what());
@@ -91,21 +103,39 @@ void CSynchro::upload(SyncPortal &portal, quint64 userId)
         orphans->rescue();
     }
 
-    const auto goesUp = [&](const SyncTable &table) { return hasChanges && !table.sentColumns.isEmpty(); };
-    runPhase(tr("Sending new records"), [&](const SyncTable &table) {
-        return goesUp(table) ? SyncUpload(m_database, portal, table).sendNew() : 0;
-    });
+    // A row that the portal cannot take stays behind alone, and so do its children; the rest goes on.
+    const auto send = [&](const SyncTable &table, const std::function<int(SyncUpload &)> &rows) {
+        if (!hasChanges || table.sentColumns.isEmpty())
+            return 0;
+        SyncUpload upload(m_database, portal, table);
+        const int count = rows(upload);
+        for (const qsizetype size : upload.tooLarge()) {
+            emit message("    "
+                         + tr("%1: a record of %2 MB is more than the portal takes (%3 MB); it stays on this computer")
+                               .arg(table.title(), megabytes(size), megabytes(RemoteData::MaxValueBytes)));
+        }
+        m_tooLargeRows += int(upload.tooLarge().size());
+        return count;
+    };
+    runPhase(tr("Sending new records"),
+             [&](const SyncTable &table) { return send(table, [](SyncUpload &upload) { return upload.sendNew(); }); });
     runPhase(tr("Sending updated records"), [&](const SyncTable &table) {
-        return goesUp(table) ? SyncUpload(m_database, portal, table).sendUpdated(orphans->gone(table)) : 0;
+        return send(table, [&](SyncUpload &upload) { return upload.sendUpdated(orphans->gone(table)); });
     });
 }
 
 void CSynchro::download(SyncPortal &portal)
 {
-    const QDateTime since =
+    QDateTime since =
         Flux::parseDateTime(sqlValue(m_database, "SELECT SyncAccount_lastDownload FROM SyncAccount").toString());
     // The clock is read first: whatever changes during the downloads comes again next time.
-    const SyncPortal::Changes changes = portal.changesSince(since);
+    SyncPortal::Changes changes = portal.changesSince(since);
+    // The portal's clock never runs backwards, but the local time that it gives does when the portal moves west, and
+    // did when it gave UTC. From a last download that seems to come later, all would be missed until then.
+    if (Flux::formatDateTime(changes.clock) < Flux::formatDateTime(since)) {
+        since = {};
+        changes = portal.changesSince(since);
+    }
     runPhase(tr("Getting new records"), [&](const SyncTable &table) {
         const int count = changes.counts[table.name];
         return count > 0 ? storeDownloadedRows(m_database, table, portal.download(table, since, count)) : 0;

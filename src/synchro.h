@@ -27,7 +27,7 @@ public:
     bool loadProfile(RemoteData *remote);
 
     /// One whole run for the client's user: schema, uploads, downloads, deletions, and then the profile is stored.
-    /// A failure is reported as the last message().
+    /// A failure is reported as the last message(). A row too large for the portal fails the run only at its end.
     bool synchronize(RemoteData *remote, const QString &fromVersion, const QString &toVersion);
 
     /// Why the last operation failed.
@@ -54,4 +54,6 @@ private:
     QSqlDatabase m_database;
     QString m_error;
     StorageFailure m_storageFailure = StorageFailure::None;
+    /// Rows of the last run that the portal cannot take.
+    int m_tooLargeRows = 0;
 };

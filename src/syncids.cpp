@@ -38,11 +38,11 @@ void addEvictions(const QSqlDatabase &database, const SyncTable &table, const QS
         moves[id] = ++next;
 }
 
-void applyMoves(const QSqlDatabase &database, const SyncTable &table, IdMap moves)
+IdMap applyMoves(const QSqlDatabase &database, const SyncTable &table, IdMap moves)
 {
     moves.removeIf([](IdMap::iterator move) { return move.key() == move.value(); });
     if (moves.isEmpty())
-        return;
+        return moves;
 
     runSql(database, "CREATE TEMP TABLE Move (oldId INTEGER PRIMARY KEY, newId INTEGER)");
     QSqlQuery insert = prepareSql(database, "INSERT INTO Move VALUES (?, ?)");
@@ -64,14 +64,15 @@ void applyMoves(const QSqlDatabase &database, const SyncTable &table, IdMap move
 
     reserveIdsUpTo(database, table, *std::ranges::max_element(std::as_const(moves)));
     runSql(database, "DROP TABLE Move");
+    return moves;
 }
 
 } // namespace
 
-void renumberIds(const QSqlDatabase &database, const SyncTable &table, IdMap newIds)
+IdMap renumberIds(const QSqlDatabase &database, const SyncTable &table, IdMap newIds)
 {
     addEvictions(database, table, QSet<quint64>(newIds.cbegin(), newIds.cend()), newIds);
-    applyMoves(database, table, std::move(newIds));
+    return applyMoves(database, table, std::move(newIds));
 }
 
 void vacateIds(const QSqlDatabase &database, const SyncTable &table, const QSet<quint64> &portalIds)

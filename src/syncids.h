@@ -11,7 +11,8 @@
 using IdMap = QHash<quint64, quint64>;
 
 /// Gives rows their portal ids and makes the references follow. Unsent rows that hold one of those ids move away.
-void renumberIds(const QSqlDatabase &database, const SyncTable &table, IdMap newIds);
+/// Returns every move, those of the unsent rows included.
+IdMap renumberIds(const QSqlDatabase &database, const SyncTable &table, IdMap newIds);
 
 /// Moves the unsent rows away if one of them holds one of these portal ids.
 void vacateIds(const QSqlDatabase &database, const SyncTable &table, const QSet<quint64> &portalIds);

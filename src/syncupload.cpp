@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr int batchSize = 2500;
+constexpr int batchRows = 2500;
+/// Well below what the portal takes, so that a request goes up in good time on a slow line too.
+constexpr qsizetype batchBytes = qsizetype(4) << 20;
 
 // The portal recognises a row that it has already taken by this random value, so a lost reply doubles nothing.
 constexpr char keyColumn[] = "syncKey";
@@ -13,14 +15,16 @@ constexpr char keyColumn[] = "syncKey";
 } // namespace
 
 SyncUpload::SyncUpload(const QSqlDatabase &database, SyncPortal &portal, const SyncTable &table)
-    : m_database(database), m_portal(portal), m_table(table)
+    : m_database(database), m_portal(portal), m_table(table),
+      m_columns(QStringList{table.idColumn(), keyColumn} + table.sentColumns)
 {}
 
 int SyncUpload::sendNew()
 {
     const QStringList fields = m_table.sentColumns + QStringList{keyColumn};
     int count = 0;
-    for (Batch batch; !(batch = read(isSendable(SyncState::Created))).ids.isEmpty();) {
+    const QString condition = isSendable(SyncState::Created);
+    for (Batch batch; !(batch = nextBatch(condition, fields, true)).ids.isEmpty();) {
         const SyncPortal::Receipt receipt = m_portal.insert(m_table, fields, batch.rows);
         IdMap newIds;
         for (qsizetype i = 0; i < batch.ids.size(); ++i)
@@ -28,8 +32,10 @@ int SyncUpload::sendNew()
 
         SqlTransaction transaction(m_database);
         acknowledge(batch, receipt.stamp);
-        renumberIds(m_database, m_table, newIds);
+        const IdMap moves = renumberIds(m_database, m_table, newIds);
         transaction.commit();
+        for (quint64 &id : m_tooLargeIds)
+            id = moves.value(id, id);
         count += int(batch.ids.size());
     }
     return count;
@@ -42,7 +48,7 @@ int SyncUpload::sendUpdated(const QSet<quint64> &gone)
         QString("%1 AND NOT (%2) AND %3 NOT IN (%4)")
             .arg(isSendable(SyncState::Modified), m_table.sharedRows, m_table.idColumn(), sqlIdList(gone));
     int count = 0;
-    for (Batch batch; !(batch = read(condition)).ids.isEmpty();) {
+    for (Batch batch; !(batch = nextBatch(condition, fields, false)).ids.isEmpty();) {
         const QDateTime stamp = m_portal.update(m_table, fields, batch.rows);
         SqlTransaction transaction(m_database);
         acknowledge(batch, stamp);
@@ -52,23 +58,56 @@ int SyncUpload::sendUpdated(const QSet<quint64> &gone)
     return count;
 }
 
-SyncUpload::Batch SyncUpload::read(const QString &condition) const
+SyncUpload::Batch SyncUpload::nextBatch(const QString &condition, const QStringList &fields, bool inserting)
 {
-    const QStringList columns = QStringList{m_table.idColumn(), keyColumn} + m_table.sentColumns;
+    const qsizetype separatorBytes = qstrlen(Flux::rowSeparator);
     Batch batch{{}, {}, fileVersion()};
-    QSqlQuery rows = runSql(m_database,
-                            QString("SELECT %1 FROM `%2` AS own WHERE %3 ORDER BY 1 LIMIT ?")
-                                .arg(columns.join(", "), m_table.name, condition),
-                            {batchSize});
-    while (rows.next()) {
-        QVariantHash row;
-        row.reserve(columns.size());
-        for (int i = 0; i < columns.size(); ++i)
-            row.insert(columns[i], rows.value(i));
+    qsizetype bytes = 0;
+    const QString unsent =
+        QString("%1 AND %2 NOT IN (%3)").arg(condition, m_table.idColumn(), sqlIdList(m_tooLargeIds));
+    for (QSqlQuery rows = select(unsent, batchRows); rows.next();) {
+        const QVariantHash row = rowOf(rows);
+        const qsizetype size = RemoteData::uploadedRowSize(fields, row, inserting);
+        if (size > RemoteData::MaxValueBytes) {
+            m_tooLargeIds << rows.value(0).toULongLong();
+            m_tooLarge << size;
+            continue;
+        }
+        // A row larger than a batch goes alone.
+        if (!batch.ids.isEmpty() && bytes + separatorBytes + size > batchBytes)
+            break;
+        bytes += (batch.ids.isEmpty() ? 0 : separatorBytes) + size;
         batch.ids << rows.value(0).toULongLong();
         batch.rows << row;
     }
     return batch;
+}
+
+SyncUpload::Batch SyncUpload::read(const QString &condition) const
+{
+    Batch batch{{}, {}, fileVersion()};
+    for (QSqlQuery rows = select(condition, -1); rows.next();) {
+        batch.ids << rows.value(0).toULongLong();
+        batch.rows << rowOf(rows);
+    }
+    return batch;
+}
+
+QSqlQuery SyncUpload::select(const QString &condition, int limit) const
+{
+    return runSql(m_database,
+                  QString("SELECT %1 FROM `%2` AS own WHERE %3 ORDER BY 1 LIMIT ?")
+                      .arg(m_columns.join(", "), m_table.name, condition),
+                  {limit});
+}
+
+QVariantHash SyncUpload::rowOf(const QSqlQuery &query) const
+{
+    QVariantHash row;
+    row.reserve(m_columns.size());
+    for (int i = 0; i < m_columns.size(); ++i)
+        row.insert(m_columns[i], query.value(i));
+    return row;
 }
 
 /// A row can go when the portal knows every row that it refers to.

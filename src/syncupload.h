@@ -17,6 +17,9 @@ public:
     /// Sends the rows in state Modified, except those deleted on the portal. Returns their number.
     int sendUpdated(const QSet<quint64> &gone);
 
+    /// The sizes in bytes of the rows that the portal cannot take, which stay unsent. The others went without them.
+    const QList<qsizetype> &tooLarge() const { return m_tooLarge; }
+
 private:
     struct Batch
     {
@@ -26,7 +29,12 @@ private:
         QVariant fileVersion;
     };
 
+    /// The next rows to send, in order of id, as many as one request takes.
+    Batch nextBatch(const QString &condition, const QStringList &fields, bool inserting);
+    /// Every row that matches, in order of id.
     Batch read(const QString &condition) const;
+    QSqlQuery select(const QString &condition, int limit) const;
+    QVariantHash rowOf(const QSqlQuery &query) const;
     QString isSendable(SyncState::Value state) const;
     QVariant fileVersion() const;
     void acknowledge(const Batch &batch, const QDateTime &stamp);
@@ -34,4 +42,8 @@ private:
     QSqlDatabase m_database;
     SyncPortal &m_portal;
     const SyncTable &m_table;
+    /// The columns read: the id, the key and the sent columns.
+    const QStringList m_columns;
+    QList<quint64> m_tooLargeIds;
+    QList<qsizetype> m_tooLarge;
 };

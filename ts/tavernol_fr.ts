@@ -545,6 +545,14 @@
         <source>Connecting to the portal</source>
         <translation>Connexion au portail</translation>
     </message>
+    <message>
+        <source>One or more records are too large for the portal and stay on this computer: shorten their text, then synchronise again</source>
+        <translation>Un ou plusieurs enregistrements sont trop grands pour le portail et restent sur cet ordinateur : raccourcissez leur texte, puis synchronisez à nouveau</translation>
+    </message>
+    <message>
+        <source>%1: a record of %2 MB is more than the portal takes (%3 MB); it stays on this computer</source>
+        <translation>%1 : un enregistrement de %2 Mo dépasse ce que le portail accepte (%3 Mo) ; il reste sur cet ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>CaveWidget</name>

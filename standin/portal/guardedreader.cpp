@@ -18,8 +18,8 @@ constexpr int maxValueBytes = 16 << 20;
 // None of these fails on a particular value, which would betray a row that the view has not filtered out yet.
 bool isAdmittedFunction(const char *name)
 {
-    static const QSet<QByteArray> admitted{"caller", "coalesce", "count", "group_concat", "ifnull", "length",
-                                           "like",   "lower",    "max",   "min",          "trim",   "upper"};
+    static const QSet<QByteArray> admitted{"caller", "coalesce", "count", "group_concat", "ifnull", "length",  "like",
+                                           "lower",  "max",      "min",   "trim",         "upper",  "wiretime"};
     return admitted.contains(QByteArray(name).toLower());
 }
 
@@ -53,13 +53,21 @@ void GuardedReader::createViews()
 {
     m_sharedTables = {"winesheet"};
     m_views = {"account"};
-    m_connection.run("CREATE TEMP VIEW Account AS SELECT SystemUser_key AS Account_key, Clock_now AS Account_now"
-                     " FROM SystemUser, Clock WHERE SystemUser_id = caller()");
+    m_connection.run("CREATE TEMP VIEW Account AS SELECT SystemUser_key AS Account_key,"
+                     " wiretime(Clock_now) AS Account_now FROM SystemUser, Clock WHERE SystemUser_id = caller()");
     for (const Table &table : tables()) {
         (table.belongsToUsers() ? m_views : m_sharedTables) << table.name.toLower();
         if (table.belongsToUsers()) {
-            m_connection.run(QString("CREATE TEMP VIEW `%1` AS SELECT * FROM main.`%1` WHERE %2")
-                                 .arg(table.name, table.visibleTo("caller()")));
+            // The stamps show as they go out, so that a condition on them reads them as the device does.
+            QStringList columns;
+            for (Statement names =
+                     m_connection.select(QString("SELECT name FROM pragma_table_info('%1', 'main')").arg(table.name));
+                 names.next();) {
+                const QString name = names.text(0);
+                columns << (name == table.name + "_ddm" ? QString("wiretime(%1) AS %1").arg(name) : name);
+            }
+            m_connection.run(QString("CREATE TEMP VIEW `%1` AS SELECT %2 FROM main.`%1` WHERE %3")
+                                 .arg(table.name, columns.join(", "), table.visibleTo("caller()")));
         }
     }
 

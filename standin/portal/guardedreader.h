@@ -10,7 +10,8 @@ namespace portal {
 /// Runs the SQL that requests carry, letting it read only the reference tables and the caller's own rows.
 ///
 /// Its connection is read-only. On it, a temporary view of the caller's rows hides each table of the users, and the
-/// view `Account` holds the caller's key and the portal's clock. The authorizer admits nothing else. Because SQLite
+/// view `Account` holds the caller's key and the portal's clock; the views give times as requests carry them. The
+/// authorizer admits nothing else. Because SQLite
 /// does not show it every access (the columns of a USING clause, or a WITH table that borrows a view's name), the
 /// names that lead past the views are refused in the text as well; SQL has no way to disguise a name.
 class GuardedReader

@@ -35,8 +35,11 @@ QByteArray filteredRows(const Call &call, const QString &columns, const QString 
 
 QByteArray changedRows(const Call &call, const QString &tableName, const QString &columns)
 {
-    const QString sql = QString("SELECT %1 FROM `%2` WHERE SystemUser_id = ? AND %2_ddm >= ?").arg(columns, tableName);
-    return call.rows(Rows::NullAsEmpty).addAll(call.store.select(sql, {call.user, call.request.text("ddm")})).text();
+    // Through the caller's view, which gives the stamps in the time that `ddm` is in.
+    Statement rows =
+        call.reader.select(call.user, QString("SELECT %1 FROM `%2` WHERE %2_ddm >= ?").arg(columns, tableName));
+    rows.bind({call.request.text("ddm")});
+    return call.rows(Rows::NullAsEmpty).addAll(std::move(rows)).text();
 }
 
 } // namespace

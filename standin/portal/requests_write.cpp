@@ -2,6 +2,7 @@
 
 #include "portaltables.h"
 #include "refusal.h"
+#include "wiretime.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -189,7 +190,7 @@ QByteArray insertRecords(const Call &call)
     change.commit();
     if (ids.size() >= manyRows)
         call.store.updateStatistics();
-    return call.rows().add(QStringList{stamp} + ids).text();
+    return call.rows().add(QStringList{wireTime(stamp)} + ids).text();
 }
 
 QByteArray updateRecords(const Call &call)
@@ -209,7 +210,7 @@ QByteArray updateRecords(const Call &call)
             throw Refusal(Refusal::Forbidden, QString("You have no %1 %2").arg(target.name, row.id));
     }
     change.commit();
-    return stamp.toLatin1();
+    return wireTime(stamp).toLatin1();
 }
 
 } // namespace portal

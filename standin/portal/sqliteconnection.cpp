@@ -1,6 +1,7 @@
 #include "sqliteconnection.h"
 
 #include "refusal.h"
+#include "wiretime.h"
 
 #include <QFile>
 
@@ -126,6 +127,7 @@ Connection::Connection(const QString &path, Mode mode) : m_connection(nullptr, s
     m_connection.reset(connection);
     check(connection, status);
     sqlite3_busy_timeout(connection, busyTimeoutMs);
+    addWireTimeFunction(connection);
 }
 
 void Connection::runScript(const QByteArray &script)

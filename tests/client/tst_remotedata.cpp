@@ -96,12 +96,17 @@ private slots:
     void uploadedValuesCannotForgeRows()
     {
         portal->willAnswer("2020-01-02 03:04:05[nc]7[nc]5000000000");
-        const auto [date, ids] = client.insertRecords(
-            "Cave", {"Cave_ID", "Cave_name", "Cave_ddm"},
-            {{{"Cave_ID", 3000000000ULL}, {"Cave_name", "a[nc]b[nr][na]œ"}, {"Cave_ddm", "2019-05-06 07:08:09"}},
-             {{"Cave_ID", -1}}});
+        const QStringList fields{"Cave_ID", "Cave_name", "Cave_ddm"};
+        const QList<QVariantHash> rows{
+            {{"Cave_ID", 3000000000ULL}, {"Cave_name", "a[nc]b[nr][na]œ"}, {"Cave_ddm", "2019-05-06 07:08:09"}},
+            {{"Cave_ID", -1}}};
+        const auto [date, ids] = client.insertRecords("Cave", fields, rows);
         QCOMPARE(portal->lastValue("values"),
                  "3000000000[nc]a[ nc]b[ nr][ na]?[nc]2019-05-06 07:08:09[nr]NULL[nc][nc]NULL");
+        // What the synchronisation counts to fill a request is what goes.
+        QCOMPARE(RemoteData::uploadedRowSize(fields, rows[0], true) + qstrlen(Flux::rowSeparator)
+                     + RemoteData::uploadedRowSize(fields, rows[1], true),
+                 portal->lastValue("values").size());
         QCOMPARE(date, QDateTime({2020, 1, 2}, {3, 4, 5}));
         QCOMPARE(ids, (QList<quint64>{7, 5000000000}));
     }

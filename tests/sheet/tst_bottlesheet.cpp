@@ -19,6 +19,7 @@
 #include "storagewidget.h"
 #include "testing.h"
 #include "tileview.h"
+#include "twodevicesfixture.h"
 #include "usersettings.h"
 
 #include <QComboBox>
@@ -437,6 +438,70 @@ private slots:
                  1);
         QVERIFY(cave().bottle(bottle)->appreciations().isEmpty());
         TRY_COMPARE(sheet()->findChildren<AppreciationLine *>().size(), 0);
+    }
+
+    void notesOfBothDevicesAreNewestFirstAtTheirTime()
+    {
+        const quint64 bottle = presentBottles().first();
+        const QTemporaryDir files;
+        Device other(files.filePath("other"), m_portal->profile(SignedInFixture::login));
+        QVERIFY2(other.synchronize(), qPrintable(other.lastError()));
+        other.add("Appreciation", {{"Bouteille_id", bottle},
+                                   {"Appreciation_commentaire", "over there"},
+                                   {"Appreciation_note", 6},
+                                   {"Appreciation_isEnabled", 2}});
+        QVERIFY2(other.synchronize(), qPrintable(other.lastError()));
+        QVERIFY(m_portal->synchronize());
+
+        // A second later at least, so that the order is certain. A stamp ahead of the clock fails below.
+        const QString stamp =
+            m_portal
+                ->localValue("SELECT Appreciation_ddm FROM Appreciation WHERE Appreciation_commentaire = ?",
+                             {"over there"})
+                .toString();
+        [[maybe_unused]] const bool later =
+            QTest::qWaitFor([&stamp] { return Flux::formatDateTime(QDateTime::currentDateTime()) > stamp; }, 3000);
+        openTab();
+        select({bottle});
+        trigger("evaluateAction");
+        auto *form = sheet()->findChild<apprecier *>();
+        auto *ratings = child<QComboBox>(form, "comboBox");
+        ratings->setCurrentIndex(ratings->findData(8));
+        child<QTextEdit>(form, "lab_com")->setPlainText("right here");
+        click(child(form, "pb_ok"));
+
+        // Each line: its time, then its comment.
+        const auto shownNotes = [this] {
+            QStringList shown;
+            const QLayout *page = child<QLayout>(sheet(), "vl_fiche_appreciation");
+            for (int i = 0; i < page->count(); ++i) {
+                if (auto *line = qobject_cast<AppreciationLine *>(page->itemAt(i)->widget()))
+                    shown << line->comment();
+            }
+            return shown;
+        };
+        const auto checkNotes = [&](const QStringList &shown) {
+            QCOMPARE(shown.size(), 2);
+            for (int i = 0; i < 2; ++i) {
+                const QDateTime moment = QLocale().toDateTime(shown[i].section('\n', 0, 0), "ddd MMM d HH:mm:ss yyyy");
+                QVERIFY2(qAbs(moment.secsTo(QDateTime::currentDateTime())) < 120, qPrintable(shown[i]));
+                QCOMPARE(shown[i].section('\n', 1), i == 0 ? "right here" : "over there");
+            }
+        };
+        checkNotes(shownNotes());
+        if (QTest::currentTestFailed())
+            return;
+
+        // Once both devices have the portal's stamps, the sheet and the other device agree.
+        QVERIFY(m_portal->synchronize());
+        QVERIFY2(other.synchronize(), qPrintable(other.lastError()));
+        const QString notes = "SELECT group_concat(Appreciation_ddm || ' ' || Appreciation_commentaire, ' | ') FROM "
+                              "(SELECT * FROM Appreciation WHERE Appreciation_isEnabled <> 0 AND Bouteille_id = ? "
+                              "ORDER BY Appreciation_ddm DESC, Appreciation_id DESC)";
+        QCOMPARE(other.value(notes, {bottle}), m_portal->localValue(notes, {bottle}));
+        select({otherWine(bottle)});
+        select({bottle});
+        checkNotes(shownNotes());
     }
 
     /// Gives the first bottle notes with these comments, opens the tab and the floating list of its wine's notes.

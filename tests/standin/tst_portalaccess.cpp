@@ -1,6 +1,7 @@
 #include "paths.h"
 #include "portalfixture.h"
 #include "testing.h"
+#include "wiretime.h"
 
 #include <QDir>
 #include <QNetworkReply>
@@ -306,6 +307,61 @@ private slots:
         QCOMPARE(files.size(), 1);
         QCOMPARE(readFile(recovery.filePath(files[0])), content);
         QVERIFY(files[0].contains("anonymous"));
+    }
+
+    void timesGoOutInLocalTimeAndNeverBackwards_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("wire");
+        QTest::newRow("far east") << QByteArray("Pacific/Kiritimati") << "2025-01-01 10:00:00"
+                                  << "2025-01-02 00:00:00";
+        QTest::newRow("far west") << QByteArray("America/Adak") << "2025-01-01 10:00:00"
+                                  << "2025-01-01 00:00:00";
+        QTest::newRow("far west in summer") << QByteArray("America/Adak") << "2025-07-01 10:00:00"
+                                            << "2025-07-01 01:00:00";
+        QTest::newRow("before summer time") << QByteArray("Europe/Paris") << "2024-03-31 00:59:59"
+                                            << "2024-03-31 01:59:59";
+        QTest::newRow("summer time") << QByteArray("Europe/Paris") << "2024-03-31 01:00:00"
+                                     << "2024-03-31 03:00:00";
+        QTest::newRow("end of summer time") << QByteArray("Europe/Paris") << "2024-10-27 00:59:59"
+                                            << "2024-10-27 02:59:59";
+        QTest::newRow("the hour that comes twice") << QByteArray("Europe/Paris") << "2024-10-27 01:30:00"
+                                                   << "2024-10-27 02:59:59";
+        QTest::newRow("after it") << QByteArray("Europe/Paris") << "2024-10-27 02:00:00"
+                                  << "2024-10-27 03:00:00";
+        QTest::newRow("no time") << QByteArray("Europe/Paris") << "2024-10-27"
+                                 << "2024-10-27";
+        QTest::newRow("no such day") << QByteArray("Europe/Paris") << "2024-02-30 10:00:00"
+                                     << "2024-02-30 10:00:00";
+    }
+
+    void timesGoOutInLocalTimeAndNeverBackwards()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, kept);
+        QFETCH(QString, wire);
+        const QTimeZone timeZone(zone);
+        portal::WireClock clock(timeZone);
+        QCOMPARE(clock.toWire(kept), wire);
+
+        // A day either side, the times go forward, and are the local time but in the hour that comes twice.
+        const auto wallClock = [](const QString &text) {
+            QDateTime moment = QDateTime::fromString(text, "yyyy-MM-dd hh:mm:ss");
+            moment.setTimeSpec(Qt::UTC);
+            return moment;
+        };
+        if (!wallClock(kept).isValid())
+            return;
+        QString previous;
+        for (int minutes = -24 * 60; minutes <= 24 * 60; minutes += 5) {
+            const QDateTime utc = wallClock(kept).addSecs(minutes * 60);
+            const QString shown = clock.toWire(utc.toString("yyyy-MM-dd hh:mm:ss"));
+            const qint64 ahead =
+                wallClock(utc.toTimeZone(timeZone).toString("yyyy-MM-dd hh:mm:ss")).secsTo(wallClock(shown));
+            QVERIFY2(shown >= previous && ahead >= 0 && ahead < 3600, qPrintable(utc.toString() + " " + shown));
+            previous = shown;
+        }
     }
 
     void deletionsCascadeAndKeepTheBottlesOfARack()

@@ -1,4 +1,5 @@
 #include "checkedsql.h"
+#include "remotedata.h"
 #include "testing.h"
 #include "twodevicesfixture.h"
 
@@ -187,6 +188,43 @@ private slots:
         }
     }
 
+    void stampsAreTheLocalTimeOnBothDevices()
+    {
+        TwoDevicesFixture portal;
+        const quint64 bottle = portal.first().value("SELECT MIN(Bouteille_id) FROM Bouteille").toULongLong();
+        portal.first().add("Appreciation", {{"Bouteille_id", bottle}, {"Appreciation_commentaire", "Tout juste"}});
+        portal.first().change("Bouteille", bottle, {{"Bouteille_comment", "changed"}});
+        QVERIFY(portal.first().synchronize());
+        QVERIFY(portal.second().synchronize());
+        for (const Device *device : {&portal.first(), &portal.second()}) {
+            for (const QString column : {"Appreciation_ddm", "Bouteille_ddm"}) {
+                const QDateTime stamp = QDateTime::fromString(
+                    device
+                        ->value(QString("SELECT %1 FROM Appreciation JOIN Bouteille USING (Bouteille_id) "
+                                        "WHERE Appreciation_commentaire = 'Tout juste'")
+                                    .arg(column))
+                        .toString(),
+                    "yyyy-MM-dd hh:mm:ss");
+                QVERIFY2(qAbs(stamp.secsTo(QDateTime::currentDateTime())) < 120, qPrintable(stamp.toString()));
+            }
+        }
+    }
+
+    void aLastDownloadAheadOfThePortalsClockMissesNothing()
+    {
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        const quint64 bottle = first.value("SELECT MIN(Bouteille_id) FROM Bouteille").toULongLong();
+        // As the portal gave UTC, a device far west of it seems to have downloaded hours ahead.
+        first.run("UPDATE SyncAccount SET SyncAccount_lastDownload = ?",
+                  {Flux::formatDateTime(QDateTime::currentDateTime().addSecs(10 * 3600))});
+        portal.second().change("Bouteille", bottle, {{"Bouteille_comment", "meanwhile"}});
+        QVERIFY(portal.second().synchronize());
+        QVERIFY2(first.synchronize(), qPrintable(first.lastError()));
+        QCOMPARE(first.value("SELECT Bouteille_comment FROM Bouteille WHERE Bouteille_id = ?", {bottle}), "meanwhile");
+        portal.compareEverywhere();
+    }
+
     void rowsDeletedElsewhereGoOnlyOnACompleteAnswer()
     {
         TwoDevicesFixture portal;
@@ -304,6 +342,85 @@ private slots:
         first.startAfresh();
         QVERIFY(first.synchronize());
         QVERIFY(seesTheEcho(first));
+    }
+
+    void longTextsGoUpInRequestsThatThePortalTakes()
+    {
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        const QVariant rack = first.value("SELECT MIN(ElementDeRangement_id) FROM ElementDeRangement");
+        {
+            SqlTransaction transaction(first.database());
+            for (int i = 0; i < 3000; ++i) {
+                first.add("Bouteille", {{"ElementDeRangement_id", rack},
+                                        {"Bouteille_comment", QString::number(i) + QString(7000, 'x')}});
+            }
+            // Larger than a request would be made of smaller rows, yet the portal takes it.
+            first.add("Bouteille", {{"ElementDeRangement_id", rack}, {"Bouteille_comment", QString(6 << 20, 'y')}});
+            transaction.commit();
+        }
+
+        QVERIFY2(first.synchronize(), qPrintable(first.lastError()));
+        const QList<SeenRequest> inserts = portal.requests("insertRecords");
+        QVERIFY(inserts.size() > 2);
+        for (const SeenRequest &insert : inserts)
+            QVERIFY(insert.parameters.value("values").size() <= RemoteData::MaxValueBytes);
+        QCOMPARE(portal.count("Bouteille", "length(Bouteille_comment) > 7000"), 3001);
+        portal.compareEverywhere();
+    }
+
+    void aRowTooLargeForThePortalStaysBehindAlone_data()
+    {
+        QTest::addColumn<bool>("isNew");
+        QTest::newRow("new bottle") << true;
+        QTest::newRow("changed bottle") << false;
+    }
+
+    void aRowTooLargeForThePortalStaysBehindAlone()
+    {
+        QFETCH(bool, isNew);
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        const quint64 rack = first.value("SELECT MIN(ElementDeRangement_id) FROM ElementDeRangement").toULongLong();
+        const quint64 known = first.value("SELECT MIN(Bouteille_id) FROM Bouteille").toULongLong();
+        const quint64 elsewhere = first.value("SELECT MAX(Bouteille_id) FROM Bouteille").toULongLong();
+        portal.second().change("Bouteille", elsewhere, {{"Bouteille_comment", "from the second"}});
+        QVERIFY(portal.second().synchronize());
+
+        const QString huge(RemoteData::MaxValueBytes, 'z');
+        quint64 large = known;
+        if (isNew)
+            large = first.add("Bouteille", {{"ElementDeRangement_id", rack}, {"Bouteille_comment", huge}});
+        else
+            first.change("Bouteille", known, {{"Bouteille_comment", huge}});
+        first.add("Appreciation", {{"Bouteille_id", large}, {"Appreciation_commentaire", "Sur la grande"}});
+        first.add("Bouteille", {{"ElementDeRangement_id", rack}, {"Bouteille_comment", "small"}});
+        first.change("ElementDeRangement", rack, {{"ElementDeRangement_desc", "Renamed rack"}});
+
+        QVERIFY(!first.synchronize());
+        QVERIFY2(first.lastError().contains("too large for the portal"), qPrintable(first.lastError()));
+        for (const SeenRequest &request : portal.requests())
+            QVERIFY(request.parameters.value("values").size() <= RemoteData::MaxValueBytes);
+        // Everything else went both ways.
+        QCOMPARE(portal.count("Bouteille", "Bouteille_comment = 'small'"), 1);
+        QCOMPARE(portal.count("ElementDeRangement", "ElementDeRangement_desc = 'Renamed rack'"), 1);
+        QCOMPARE(first.value("SELECT Bouteille_comment FROM Bouteille WHERE Bouteille_id = ?", {elsewhere}),
+                 "from the second");
+        QCOMPARE(portal.count("Bouteille", "length(Bouteille_comment) > 1000"), 0);
+        // A new row may have moved out of the way of the portal's ids, and its note with it.
+        large = first
+                    .value("SELECT Bouteille_id FROM Bouteille WHERE syncState <> 0 AND length(Bouteille_comment) > "
+                           "1000 AND Bouteille_id IN (SELECT Bouteille_id FROM Appreciation)")
+                    .toULongLong();
+        QVERIFY(large != 0);
+        // The note waits for its new bottle, but goes with one that the portal has.
+        QCOMPARE(portal.count("Appreciation", "Appreciation_commentaire = 'Sur la grande'"), isNew ? 0 : 1);
+
+        first.change("Bouteille", large, {{"Bouteille_comment", "shortened"}});
+        QVERIFY2(first.synchronize(), qPrintable(first.lastError()));
+        QCOMPARE(portal.count("Bouteille", "Bouteille_comment = 'shortened'"), 1);
+        QCOMPARE(portal.count("Appreciation", "Appreciation_commentaire = 'Sur la grande'"), 1);
+        portal.compareEverywhere();
     }
 
     void anotherAccountNeitherSeesNorTakesTheRows()
