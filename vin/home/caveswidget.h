@@ -127,6 +127,7 @@ private:
     void setPage(Page page);
     void setLoginEnabled(bool enabled);
     void dressLinks();
+    void arrangeDashboardColumns();
 
     // caveswidget_startup.cpp
     /// Shows why the login failed and gives the controls back.
