@@ -13,8 +13,10 @@
 #include "propertyelement.h"
 #include "readerfixture.h"
 #include "signedinfixture.h"
+#include "storagewidget.h"
 #include "testing.h"
 #include "tileview.h"
+#include "winewidget.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -516,6 +518,59 @@ private slots:
         reader.present(5203);
         TRY_COMPARE(currentTab(), secondTab);
         TRY_COMPARE(secondTab->selectedBottleIds(), Cave::IdSet{later});
+        TRY_VERIFY(readerThread.isDetecting());
+    }
+
+    void bottlesFiledInAnotherCellarReachItsOpenTab()
+    {
+        ReaderFixture reader;
+        m_fixture = std::make_unique<SignedInFixture>(30);
+        const quint64 first = m_fixture->cellarId();
+        const quint64 second = m_fixture->fill(SignedInFixture::login, 10);
+        QVERIFY(m_fixture->synchronize());
+        LocalData(database()).updateCave(second, {{"Cave_name", "Chai"}});
+        openWindow();
+        TRY_VERIFY(readerThread.isDetecting());
+        pressMenuButton(cellarButtonText(first));
+        CaveWidget *firstTab = currentTab();
+        pressMenuButton(cellarButtonText(second));
+        CaveWidget *secondTab = currentTab();
+        QVERIFY(firstTab && secondTab && firstTab != secondTab);
+        const Cave::IdSet before = presentBottles(first);
+
+        // From the second cellar's tab, two bottles go into the first cellar's root element.
+        secondTab->pb_addbout_slot();
+        dismissMessages();
+        QCOMPARE(secondTab->currentPage(), CaveWidget::AddBottlePage);
+        child<QLineEdit>(secondTab, "quickSearchLineEdit")->setText("chenas");
+        click(child(secondTab, "pb_quickSearch"));
+        click(secondTab->findChild<WineWidget *>());
+        child<QComboBox>(secondTab, "cb_millesime")->setEditText("2019");
+        child<QLineEdit>(secondTab, "le_nb_bout")->setText("2");
+        const auto *storage = child<StorageWidget>(secondTab, "storageWid");
+        child<QTreeWidget>(storage, "storageTreeWidget")->setCurrentItem(storage->storageItem(m_fixture->rootId()));
+        dismissMessages();
+        click(child(secondTab, "pb_add_valider_bouteille"));
+        dismissMessages();
+        QCOMPARE(secondTab->currentPage(), CaveWidget::TagAssociationPage);
+        reader.present(7301);
+        TRY_COMPARE(m_fixture->localCount("Bouteille", "Tag_sn = '7301'"), 1);
+        TRY_VERIFY(readerThread.isDetecting());
+
+        // The first cellar's tab shows them, its recap and the cellars page agree, and it knows the tag.
+        const Cave::IdSet now = presentBottles(first);
+        QCOMPARE(now.size(), before.size() + 2);
+        QVERIFY(now.contains(before));
+        tabs()->setCurrentIndex(0);
+        TRY_COMPARE(menuTexts().value(0), cellarButtonText(first));
+        tabs()->setCurrentWidget(firstTab);
+        verifyViewsShow(firstTab, now, "the first cellar");
+        const quint64 linked =
+            m_fixture->localValue("SELECT Bouteille_id FROM Bouteille WHERE Tag_sn = '7301'").toULongLong();
+        shownMessages().clear();
+        reader.present(7301);
+        TRY_COMPARE(firstTab->selectedBottleIds(), Cave::IdSet{linked});
+        QVERIFY(!shownMessages().contains("Unknown tag"));
         TRY_VERIFY(readerThread.isDetecting());
     }
 

@@ -1,5 +1,6 @@
 #include "application.h"
 #include "dashboardpanel.h"
+#include "dashboardsample.h"
 #include "dashboardsection.h"
 #include "eventline.h"
 #include "infoelement.h"
@@ -39,7 +40,6 @@ public:
             }
             auto *title = new QLabel(name, this);
             title->setObjectName(QString("label") + name);
-            title->setMaximumHeight(20);
             title->hide();
             auto *container = new QWidget(this);
             container->setObjectName(QString("widget") + name);
@@ -104,43 +104,6 @@ private:
     QList<QLabel *> m_titles;
     QList<QWidget *> m_containers;
 };
-
-QString saleTime(int days)
-{
-    return QDateTime::currentDateTime().addDays(days).toString("yyyy-MM-dd hh:mm:ss");
-}
-
-QJsonObject sale(const QString &title, int beginDays)
-{
-    return {{"begin", saleTime(beginDays)},
-            {"end", saleTime(beginDays + 10)},
-            {"price", 12.5},
-            {"link", "/sale/" + title},
-            {"number", 1},
-            {"title", title},
-            {"line2", "Bourgogne"},
-            {"line3", "2015"},
-            {"count", 6},
-            {"colourCode", "A10000"},
-            {"colourName", " Red "},
-            {"description", "A long description of the wine on sale"}};
-}
-
-QJsonObject fullDashboard()
-{
-    return {
-        {"postIts", QJsonArray{"First <a href=\"/news\">note</a>", "Second note"}},
-        {"events", QJsonArray{QJsonObject{
-                       {"begin", "2027-03-01"}, {"end", "2027-03-03"}, {"link", "/fair"}, {"title", "Wine fair"}}}},
-        {"news", QJsonArray{QJsonObject{{"date", "2027-01-15"}, {"text", "The portal has a new look."}},
-                            QJsonObject{{"date", "2027-01-02"}, {"text", "Happy new year."}}}},
-        {"sales", QJsonArray{sale("Running", -1), sale("Incoming", 1), sale("Later", 3),
-                             QJsonObject{{"begin", "2027-01-01"}, {"end", saleTime(1)}, {"title", "Undated"}}}},
-        {"comments",
-         QJsonArray{QJsonObject{{"author", "Bob"}, {"title", "Fine"}, {"comment", "Round and long."}, {"rating", 7}}}},
-        {"terms", "/terms"},
-    };
-}
 
 /// What a label shows, as the user reads it.
 QString shownText(const QLabel *label)
@@ -361,12 +324,12 @@ private slots:
                                               {"title", title},
                                               {"picture", "/nothing.png"}},
                                   QJsonObject{{"begin", "2027-03-01"}, {"title", title}}}},
-            {"sales", QJsonArray{sale(title, -1)}},
+            {"sales", QJsonArray{dashboardSale(title, -1)}},
             {"comments",
              QJsonArray{QJsonObject{{"author", "<i>Bob</i>"}, {"title", title}, {"comment", "<b>Good</b>"}}}},
             {"terms", link},
         };
-        QJsonObject quotedSale = sale(title, -1);
+        QJsonObject quotedSale = dashboardSale(title, -1);
         quotedSale["link"] = link;
         dashboard["sales"] = QJsonArray{quotedSale};
         publish(dashboard);

@@ -5,12 +5,15 @@
 #include "cavewidget.h"
 #include "chart.h"
 #include "checkedsql.h"
+#include "dashboardsample.h"
+#include "infoelement.h"
 #include "localdata.h"
 #include "mainwindowtest.h"
 #include "paths.h"
 #include "pc.h"
 #include "pieview.h"
 #include "readerfixture.h"
+#include "salewidget.h"
 #include "signedinfixture.h"
 #include "synchrothread.h"
 #include "testing.h"
@@ -27,6 +30,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -35,7 +39,29 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimeEdit>
+#include <QTranslator>
 #include <QTreeWidget>
+
+namespace {
+
+/// Whether the whole widget is in the scroll area's view, or one of the area's scroll bars leads to it.
+bool reachable(const QScrollArea *area, const QWidget *part)
+{
+    // Nothing between the widget and the scrolled page cuts it.
+    QRect whole = part->rect();
+    for (const QWidget *each = part; each != area->widget(); each = each->parentWidget())
+        whole = whole.translated(each->pos()) & each->parentWidget()->rect();
+    if (whole.size() != part->size())
+        return false;
+    const auto within = [](int end, int length, int view, const QScrollBar *bar) {
+        return length <= view && end <= view + (bar->isVisible() ? bar->maximum() : 0);
+    };
+    const QSize view = area->viewport()->size();
+    return within(whole.right() + 1, whole.width(), view.width(), area->horizontalScrollBar())
+           && within(whole.bottom() + 1, whole.height(), view.height(), area->verticalScrollBar());
+}
+
+} // namespace
 
 /// The main window and its home page, with the real portal and the simulated reader.
 class HomePageTest : public MainWindowTest
@@ -605,6 +631,94 @@ private slots:
         QVERIFY(painted);
         m_fixture->release();
         settle(CavesWidget::LoginPage);
+    }
+
+    void theCellarsPageIsWholeInTheSmallestWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("French") << "fr";
+    }
+
+    /// A long cellar name and a dashboard of news, sales and comments in a window of 800 by 600: the section
+    /// titles keep whole letters, every part of every card is in view or a scroll bar leads to it, and the counters
+    /// keep their icons in the cellar column.
+    void theCellarsPageIsWholeInTheSmallestWindow()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(":/ts/tavernol_" + language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        m_fixture = std::make_unique<SignedInFixture>(40);
+        const QString name = "The cellar under the old house by the river, behind the barn";
+        LocalData(Application::instance()->database()).updateCave(m_fixture->cellarId(), {{"Cave_name", name}});
+        QJsonObject dashboard = fullDashboard();
+        dashboard["comments"] =
+            QJsonArray{QJsonObject{{"author", "Bob"}, {"title", "Fine"}, {"comment", "Round and long."}, {"rating", 7}},
+                       QJsonObject{{"author", "Ann"}, {"title", "Young"}, {"comment", "Wait."}, {"rating", 4}}};
+        writeFile(m_fixture->dataDirectory() + "/dashboard.json", QJsonDocument(dashboard).toJson());
+        openWindow();
+        m_window->resize(800, 600);
+        TRY_COMPARE(m_window->size(), QSize(800, 600));
+        settle();
+        TRY_VERIFY(widget("widgetComments")->isVisible() && widget("widgetIncommingSales")->isVisible());
+
+        const auto *window =
+            m_window->centralWidget()->findChild<QScrollArea *>("scrollArea", Qt::FindDirectChildrenOnly);
+        auto *news = widget<QScrollArea>("scrollAreaBreakingNews");
+        QVERIFY(reachable(window, news));
+        for (const char *title :
+             {"labelPostIt", "labelNews", "labelEvents", "labelRunningSales", "labelIncommingSales", "labelComments"}) {
+            const auto *label = widget<QLabel>(title);
+            QVERIFY2(label->isVisible(), title);
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                label->height() >= needed && label->contentsRect().height() >= label->fontMetrics().height(),
+                qPrintable(QString("%1: %2 high for %3").arg(title).arg(label->height()).arg(needed)), patienceMs);
+        }
+
+        const auto cutParts = [news] {
+            QList<const QWidget *> parts;
+            const auto add = [&parts](const QWidget *item, const QStringList &names) {
+                for (const QString &name : names)
+                    parts << child(item, name);
+            };
+            for (const SaleWidget *card : news->findChildren<SaleWidget *>()) {
+                parts << card;
+                add(card, {"periodLabel", "priceLabel", "headlineLabel", "upperLineLabel", "lowerLineLabel",
+                           "countLabel", "colorLabel", "descriptionLabel", "saleLinkLabel", "termsLabel"});
+            }
+            for (const infoelement *comment : news->findChildren<infoelement *>()) {
+                parts << comment;
+                add(comment, {"labelTitle", "labelNote", "labelComment", "labelAuthor"});
+            }
+            for (const QLabel *text : news->findChildren<QLabel *>("newsText"))
+                parts << text;
+            QStringList cut;
+            for (const QWidget *part : parts) {
+                if (part->isVisibleTo(news->widget()) && !reachable(news, part))
+                    cut << QString("%1 %2").arg(part->metaObject()->className(), part->objectName());
+            }
+            return cut;
+        };
+        TRY_VERIFY(news->findChildren<SaleWidget *>().size() >= 3);
+        TRY_COMPARE(cutParts(), QStringList());
+        // Here the sections stand in one column, which needs no scrolling sideways.
+        QVERIFY(!news->horizontalScrollBar()->isVisible());
+
+        // The long name gives way, and is shown whole in its tool tip.
+        const auto *menu = widget<QScrollArea>("sa_menu");
+        const QString cellar =
+            name + " - " + CaveWidget::bottleCountText(m_fixture->localCount("Bouteille", "Bouteille_dSortie IS NULL"));
+        const QPushButton *cellarButton = menuButton(cellar);
+        for (const QPushButton *button : menu->widget()->findChildren<QPushButton *>()) {
+            if (button->isVisibleTo(menu->widget()))
+                QVERIFY2(reachable(menu, button), qPrintable(button->text()));
+        }
+        QCOMPARE(cellarButton->toolTip(), cellar);
     }
 
     void aBrokenLocalVersionKeepsTheButtons()

@@ -122,11 +122,12 @@ class OrdersTest : public MainWindowTest
             .toInt();
     }
 
-    /// The text of the cellar's button on the cellars page.
+    /// The text of the cellar's button on the cellars page; a rebuilt page hides the old buttons before it deletes
+    /// them, and shows the new ones at the next turn of the event loop.
     QString cellarButtonText(quint64 cave) const
     {
         for (QPushButton *button : widget("mi_gerer")->findChildren<QPushButton *>()) {
-            if (button->whatsThis().startsWith(QString::number(cave) + ';'))
+            if (!button->isHidden() && button->whatsThis().startsWith(QString::number(cave) + ';'))
                 return button->text();
         }
         return {};
@@ -135,7 +136,7 @@ class OrdersTest : public MainWindowTest
     /// The cellar's page and its open tab agree with the file.
     void verifyCellarShown(quint64 cave) const
     {
-        QVERIFY(cellarButtonText(cave).endsWith(
+        TRY_VERIFY(cellarButtonText(cave).endsWith(
             " - " + CaveWidget::bottleCountText(bottlesIn(cave, "Bouteille_dSortie IS NULL"))));
         QCOMPARE(Application::instance()->cave(cave).bottleIds().size(), bottlesIn(cave));
     }
@@ -318,6 +319,9 @@ private slots:
         press(child(orders, "pb_valider"));
         QVERIFY(shownMessages().contains("Your order has been validated"));
         QVERIFY(!onForm(orders));
+        // The cellars page counts at once the bottles that left with the order.
+        TRY_COMPARE(cellarButtonText(m_fixture->cellarId()).section(" - ", -1),
+                    CaveWidget::bottleCountText(present - 3));
         const quint64 order = newestOrder();
         QCOMPARE(m_fixture->localCount("Transaction",
                                        "Transaction_type = 1 AND Transaction_comment = 'Handle with care' "

@@ -1,5 +1,6 @@
 #include "chart.h"
 #include "combopleter.h"
+#include "elidedbutton.h"
 #include "elidedlabel.h"
 #include "faderwidget.h"
 #include "flowlayout.h"
@@ -112,6 +113,28 @@ private slots:
         host.resize(count->sizeHint().width() + 80, 40);
         QTRY_VERIFY(label->shownText().endsWith(QStringLiteral("\u2026")));
         QVERIFY(label->text().startsWith(label->shownText().chopped(1)));
+    }
+
+    void aNarrowButtonEndsWithAnEllipsisAndKeepsItsAmpersands()
+    {
+        QWidget host;
+        auto *layout = new QVBoxLayout(&host);
+        auto *button = new ElidedButton("Bread && Wine, the cellar under the old house - 12 bottle(s)");
+        layout->addWidget(button);
+        host.resize(button->fontMetrics().horizontalAdvance(button->text()) * 2, 60);
+        host.show();
+        QCOMPARE(button->shownText(), button->text());
+        QCOMPARE(button->toolTip(), "Bread & Wine, the cellar under the old house - 12 bottle(s)");
+
+        // The text asks for no room, and the doubled ampersand is never cut in half.
+        QVERIFY(layout->minimumSize().width() < 40);
+        for (int width = 300; width >= 40; width -= 2) {
+            host.resize(width, 60);
+            const QString shown = button->shownText();
+            QVERIFY2(shown.endsWith(QStringLiteral("\u2026")) && button->text().startsWith(shown.chopped(1))
+                         && shown.count('&') % 2 == 0,
+                     qPrintable(shown));
+        }
     }
 
     void completionIgnoresAccentsAndSurvivesItsCompleter()

@@ -85,6 +85,8 @@ signals:
     void addBottleToStoreRequest(const QSet<quint64> &ids);
     void addToOrderRetrait(quint64 id);
     void refreshBoutelementDisable();
+    /// Bottles were stored in an element of that other cellar, whose open tab no longer shows them all.
+    void bottlesStoredInCellar(quint64 caveId);
 
 protected:
     bool event(QEvent *event) override;

@@ -70,6 +70,10 @@ void CaveWidget::addEnteredBottles(uint count, const Bottle &bottle)
     insertBottles(count, bottle);
     ui->filterBar->reset();
     showInsertedBottles();
+    // The storage tree offers the elements of every own cellar.
+    const quint64 receiving = storage().cellarOfStorage(bottle.getStorageId());
+    if (receiving != 0 && receiving != caveId)
+        emit bottlesStoredInCellar(receiving);
 }
 
 void CaveWidget::dupliquerAction_bout_slot()

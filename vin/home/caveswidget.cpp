@@ -34,13 +34,15 @@ CavesWidget::CavesWidget(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::CavesWidget>()), infoMessage(QPixmap(":/img/i.png"), {}, this),
       message(this)
 {
-    setStyleSheet(resourceText(":/home/caveswidget.qss"));
+    setStyleSheet(resourceText(":/home/caveswidget.qss") + resourceText(":/home/dashboard.qss"));
     ui->setupUi(this);
     setPage(CellarsPage);
     dressLinks();
     ui->w_maj_central->hide();
     ui->pb_majnok->hide();
     ui->w_logo_gerer->installEventFilter(this);
+    ui->scrollAreaBreakingNews->viewport()->installEventFilter(this);
+    ui->scrollAreaWidgetContents->installEventFilter(this);
     // The home tab is never closed.
     ui->tw_cave->tabBar()->setTabButton(0, QTabBar::RightSide, nullptr);
 
@@ -94,6 +96,10 @@ CavesWidget::~CavesWidget()
         syncThread->disconnect(this);
     for (CaveWidget *tab : std::as_const(cellarTabs))
         tab->disconnect(this);
+    // The form's widgets outlive its record.
+    for (QObject *watched : std::initializer_list<QObject *>{ui->w_logo_gerer, ui->scrollAreaBreakingNews->viewport(),
+                                                             ui->scrollAreaWidgetContents})
+        watched->removeEventFilter(this);
 }
 
 CavesWidget::Page CavesWidget::currentPage() const
@@ -174,6 +180,10 @@ bool CavesWidget::hasHeightForWidth() const
 
 bool CavesWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    // The news panel has a new width, or new cards.
+    if ((watched == ui->scrollAreaBreakingNews->viewport() && event->type() == QEvent::Resize)
+        || (watched == ui->scrollAreaWidgetContents && event->type() == QEvent::LayoutRequest))
+        arrangeDashboardColumns();
     if (watched == ui->w_logo_gerer && event->type() == QEvent::Resize) {
         // In a low window the logo would shrink to a smudge; it is left out instead.
         QWidget *logo = ui->w_logo_gerer;
@@ -185,6 +195,26 @@ bool CavesWidget::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void CavesWidget::arrangeDashboardColumns()
+{
+    // The two columns of sections stand side by side where the panel is wide enough for both, and one above the
+    // other where it is not, so that no card is cut at the side. Neither arrangement changes the width that the
+    // columns need, so the choice is made once for a given width.
+    QBoxLayout *columns = ui->hl_dashboard_columns;
+    const QMargins margins = ui->vl_breaking_news->contentsMargins();
+    const int sideBySide = ui->verticalLayout_14->minimumSize().width() + columns->spacing()
+                           + ui->verticalLayout_13->minimumSize().width() + margins.left() + margins.right();
+    const QBoxLayout::Direction direction = ui->scrollAreaBreakingNews->viewport()->width() >= sideBySide
+                                                ? QBoxLayout::LeftToRight
+                                                : QBoxLayout::TopToBottom;
+    if (columns->direction() == direction)
+        return;
+    // Stacked, the stretch at the foot of the first column would open a gap in the middle of the panel.
+    const bool stacked = direction == QBoxLayout::TopToBottom;
+    ui->vs_left_column->changeSize(0, 0, QSizePolicy::Minimum, stacked ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    columns->setDirection(direction);
 }
 
 void CavesWidget::changeEvent(QEvent *event)

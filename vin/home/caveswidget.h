@@ -95,6 +95,8 @@ private slots:
     void caveDeleted_slot(quint64 caveId);
     void detect_tag(const QString &serial);
     void detectionRedirected(const QString &serial);
+    /// Another tab stored bottles in this cellar: its open tab reads it again.
+    void rebuildCellarTab(quint64 caveId);
 
     // caveswidget_consumption.cpp
     void pb_conso_slot();
@@ -125,6 +127,7 @@ private:
     void setPage(Page page);
     void setLoginEnabled(bool enabled);
     void dressLinks();
+    void arrangeDashboardColumns();
 
     // caveswidget_startup.cpp
     /// Shows why the login failed and gives the controls back.

@@ -5,6 +5,7 @@
 #include "cellaroverview.h"
 #include "chart.h"
 #include "dashboardpanel.h"
+#include "elidedbutton.h"
 #include "pieview.h"
 #include "portalpage.h"
 #include "stockstatistics.h"
@@ -78,8 +79,10 @@ void CavesWidget::refresh()
             cellarmanOfCave.insert(cellar.id, cellar.cellarmanId);
         toConsume += cellar.toConsume;
 
-        QPushButton *button =
-            addButton(ui->vl_gerer, cellar.name + " - " + CaveWidget::bottleCountText(cellar.present), this);
+        // A long name gives way, rather than push the counters' icons out of the column.
+        auto *button =
+            new ElidedButton(withoutMnemonic(cellar.name + " - " + CaveWidget::bottleCountText(cellar.present)), this);
+        ui->vl_gerer->addWidget(button);
         button->setWhatsThis(QString::number(cellar.id) + ';' + cellar.name);
         mapButton(button, {cellar.id, cellar.name, AllKeepingStates});
 

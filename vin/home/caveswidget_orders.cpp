@@ -154,6 +154,8 @@ void CavesWidget::addTransaction(const QString &address, const QString &address2
     tab->clearComment();
     tab->updateBottleList({});
     tab->orderWritten();
+    // The ordered bottles have left their cellars: the counts of the cellars page follow at once.
+    refresh();
 }
 
 void CavesWidget::dropUnsentOrderBottles()

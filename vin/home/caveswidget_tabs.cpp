@@ -50,6 +50,7 @@ void CavesWidget::openCellarTab(quint64 caveId, const uint &shownStates)
     connect(tab, &CaveWidget::caveDeleted, this, &CavesWidget::caveDeleted_slot);
     connect(tab, &CaveWidget::refresh_cave_name, this, &CavesWidget::refresh_name);
     connect(tab, &CaveWidget::detectedButNotForMe, this, &CavesWidget::detectionRedirected);
+    connect(tab, &CaveWidget::bottlesStoredInCellar, this, &CavesWidget::rebuildCellarTab);
     connect(tab, &CaveWidget::synchronize, this, &CavesWidget::pb_majcave_slot);
     connectOrderRequests(tab, caveId);
 }
@@ -79,6 +80,12 @@ void CavesWidget::caveDeleted_slot(quint64 caveId)
         tab->deleteLater();
     }
     refresh();
+}
+
+void CavesWidget::rebuildCellarTab(quint64 caveId)
+{
+    if (CaveWidget *tab = cellarTabs.value(caveId))
+        tab->refreshBottles(true);
 }
 
 CaveWidget *CavesWidget::currentCellarTab() const

@@ -335,17 +335,20 @@ void CaveWidget::storeAction_bout_slot()
         return;
 
     Cave::IdSet moved;
+    const quint64 target = dialog.result.first().toULongLong();
     {
         const WaitBox wait(message, tr("Processing..."));
-        moved = actionsOn(cave()).store(ids, dialog.result.first().toULongLong(), caveId);
+        moved = actionsOn(cave()).store(ids, target, caveId);
         selection -= moved;
         storageWid->load(caveId, 0);
         refreshBottles(true);
     }
     fillBottleSheet(selection);
     refreshSelection();
-    if (!moved.isEmpty())
+    if (!moved.isEmpty()) {
         emit refresh_caves_info();
+        emit bottlesStoredInCellar(storage().cellarOfStorage(target));
+    }
 }
 
 void CaveWidget::addBottleToStoreRequestSlot()
