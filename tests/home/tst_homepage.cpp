@@ -786,6 +786,22 @@ private slots:
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(available.contains(m_window->frameGeometry().topLeft()));
         QVERIFY(available.size().expandedTo(m_window->size()) == available.size());
+        QVERIFY(m_window->isMaximized());
+        m_window->close();
+        m_window.reset();
+
+        // A window as high as the screen, as the default one is on an 800 by 600 screen: a title bar would push its
+        // bottom off the screen, so it fills the screen instead. A lower one keeps its size.
+        for (const int height : {available.height(), available.height() - 100}) {
+            QSettings("kvx_stock", "general").setValue("showMaximized", false);
+            QSettings("kvx_stock", "general").setValue("pos", available.topLeft());
+            QSettings("kvx_stock", "general").setValue("size", QSize(available.width() - 100, height));
+            openWindow();
+            QCOMPARE(m_window->isMaximized(), height == available.height());
+            QVERIFY(available.contains(m_window->frameGeometry()));
+            m_window->close();
+            m_window.reset();
+        }
     }
 
     void aRunningSynchronisationHoldsTheCloseEvenOffline()

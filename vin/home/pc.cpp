@@ -185,6 +185,12 @@ void pc::readSettings()
             screen = QGuiApplication::primaryScreen();
         if (screen) {
             const QRect available = screen->availableGeometry();
+            // The size is the inside of the window: with its title bar, a window as high as the screen would hang
+            // off its bottom edge, as the default one does on an 800 by 600 screen. Such a screen is filled instead.
+            if (frame.height() >= available.height()) {
+                setWindowState(windowState() | Qt::WindowMaximized);
+                return;
+            }
             frame.setSize(frame.size().boundedTo(available.size()));
             frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()));
             frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
