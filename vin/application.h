@@ -34,8 +34,8 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
     /// Shows, in a box that waits for the user, why the local database file cannot be used: a text of
-    /// storageFailureText().
-    static void showStorageFailure(const QString &text);
+    /// storageFailureText(). Over that window's, or else the active one.
+    static void showStorageFailure(const QString &text, QWidget *parent = nullptr);
 
 private:
     void reportCurrentException();

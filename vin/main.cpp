@@ -1,5 +1,6 @@
 #include "application.h"
 #include "cartethread.h"
+#include "caveswidget.h"
 #include "consoleoptions.h"
 #include "pc.h"
 
@@ -49,5 +50,6 @@ int main(int argc, char **argv)
     readerThread.stop_reader();
     // A run has no event loop: this ends none in progress, and the thread's destructor waits for it.
     readerThread.quit();
-    return status;
+    // A start-up that could not use the local file ends in failure, once the user has read why.
+    return window.homePage()->startupFailed() ? EXIT_FAILURE : status;
 }

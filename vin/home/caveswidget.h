@@ -35,6 +35,9 @@ public:
 
     Page currentPage() const;
     bool isSynchronising() const { return syncThread != nullptr; }
+    /// The start-up found the local file unusable, or failed to read it: the window closes, and the program ends with
+    /// a failure status.
+    bool startupFailed() const { return startupFailure; }
     /// Starts a final synchronisation, or finds the one that runs; false when there is no profile to synchronise.
     bool synchroniseBeforeClose();
 
@@ -129,6 +132,7 @@ private:
     // caveswidget_startup.cpp
     /// Shows why the login failed and gives the controls back.
     void refuseLogin(const QString &reason, QWidget *focus);
+    void failStartup();
 
     // caveswidget_cellars.cpp
     void showConsumeNotice(int count);
@@ -162,6 +166,9 @@ private:
 
     std::unique_ptr<Ui::CavesWidget> ui;
     bool disconnecting = false;
+    /// Set once the start-up has shown the login, synchronisation or cellars page; until then tags are ignored.
+    bool firstPageChosen = false;
+    bool startupFailure = false;
     SynchroThread *syncThread = nullptr;
     int closing = 0;
     Message infoMessage;
