@@ -57,13 +57,13 @@ void showFailureBox(const QString &title, const QString &text, QWidget *parent =
 {
     // On the heap: the parent may be destroyed while the box turns the event loop.
     auto *box = new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok,
-                                parent ? parent->window() : reportParent());
+                                parent && parent->window()->isVisible() ? parent->window() : reportParent());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->exec();
     // Told after the last window closed, the user has nothing left to end the program with.
-    if (QApplication::quitOnLastWindowClosed() && !workingWindowShown())
-        QCoreApplication::quit();
+    if (!workingWindowShown())
+        Application::exitWithFailure();
 }
 
 } // namespace
@@ -148,6 +148,13 @@ void Application::reportCurrentException()
 void Application::showStorageFailure(const QString &text, QWidget *parent)
 {
     showFailureBox(storageFailureTitle(), text, parent);
+}
+
+void Application::exitWithFailure()
+{
+    // A program that outlives its windows, as under test, goes on: it has other ways to end.
+    if (quitOnLastWindowClosed())
+        exit(EXIT_FAILURE);
 }
 
 void Application::reportFailure(const QString &title, const std::exception &exception)

@@ -187,6 +187,15 @@ bool CavesWidget::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void CavesWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (startupWaitsForWindow) {
+        startupWaitsForWindow = false;
+        QTimer::singleShot(startupDelayMs, this, &CavesWidget::initSlot);
+    }
+}
+
 void CavesWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);

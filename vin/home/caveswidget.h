@@ -65,6 +65,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool hasHeightForWidth() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -168,6 +169,8 @@ private:
     bool disconnecting = false;
     /// Set once the start-up has shown the login, synchronisation or cellars page; until then tags are ignored.
     bool firstPageChosen = false;
+    /// The start-up's timer ran out before the window was shown.
+    bool startupWaitsForWindow = false;
     bool startupFailure = false;
     SynchroThread *syncThread = nullptr;
     int closing = 0;

@@ -49,6 +49,11 @@ StartupStorage startupStorage()
 
 void CavesWidget::initSlot()
 {
+    // On a slow machine the timer runs out before the window is shown, and what the start-up shows needs it.
+    if (!window()->isVisible()) {
+        startupWaitsForWindow = true;
+        return;
+    }
     RemoteData &remote = *Application::instance()->remoteData();
     try {
         // A file that the user must mend first is left as it is: a damaged one is not opened further, and a
@@ -60,6 +65,8 @@ void CavesWidget::initSlot()
         if (storage.unusable) {
             QSqlDatabase::database(localConnectionName, false).close();
             failStartup();
+            // The user has read why; whatever closes late must not keep the program going.
+            Application::exitWithFailure();
             return;
         }
         StartupChoice choice = chooseStartup(Application::instance()->database(), remote);

@@ -10,9 +10,13 @@
 #include "signedinfixture.h"
 #include "testing.h"
 
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 
@@ -21,9 +25,9 @@ enum class Start { FirstStart, Offline, Synchronising, DamagedFile };
 
 } // namespace
 
-/// A tag that lies on the reader when the program starts reaches the home page before the start-up has chosen its
-/// page: it is ignored without any box, and once presented again it opens its cellar.
-class StartupTagTest : public MainWindowTest
+/// The start-up against what can come before it: a tag that lies on the reader, or a machine so slow that the window
+/// shows after the start-up's timer.
+class StartupTest : public MainWindowTest
 {
     Q_OBJECT
 
@@ -51,6 +55,29 @@ private slots:
         m_fixture.reset();
     }
 
+    void aWindowShownLateGetsTheBox()
+    {
+        m_fixture = std::make_unique<SignedInFixture>();
+        Application::instance()->database().close();
+        writeFile(databaseFilePath(), QByteArray(4096, 'x'));
+        QWidget *parent = nullptr;
+        onNextDialog([&parent](QDialog *dialog) {
+            parent = dialog->parentWidget();
+            dialog->accept();
+        });
+        m_window = std::make_unique<pc>();
+        // As on a slow machine, the start-up's timer runs out before the window is shown.
+        QThread::msleep(600);
+        QCoreApplication::processEvents();
+        QCOMPARE(pendingDialogs(), 1);
+        m_window->show();
+        TRY_VERIFY(!m_window->isVisible());
+        QCOMPARE(parent, m_window.get());
+        QVERIFY(home()->startupFailed());
+    }
+
+    /// The tag reaches the home page before the start-up has chosen its page: it is ignored without any box, and once
+    /// presented again it opens its cellar.
     void aTagOnTheReaderAtStartUp_data()
     {
         QTest::addColumn<int>("start");
@@ -95,11 +122,20 @@ private slots:
 
         reader.present(serial);
         openWindow();
-        bool early = false;
-        connect(m_window.get(), &pc::detected, this, [&] {
-            early = page() == CavesWidget::CellarsPage && widget<QLabel>("labelWelcome")->text().isEmpty();
-        });
-        TRY_VERIFY(early);
+        // The reader reports the tag before the event loop turns, as a quick one does, however slow this build is.
+        std::atomic_bool reported = false;
+        const QMetaObject::Connection watch = connect(
+            &readerThread, &CarteThread::detected, this, [&reported] { reported = true; }, Qt::DirectConnection);
+        readerThread.restart();
+        const QDeadlineTimer patience(patienceMs);
+        while (!reported && !patience.hasExpired())
+            QThread::msleep(10);
+        disconnect(watch);
+        QVERIFY(reported);
+        // The report is handled before the start-up's timer can run.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(page(), CavesWidget::CellarsPage);
+        QVERIFY(widget<QLabel>("labelWelcome")->text().isEmpty());
 
         if (Start(start) == Start::DamagedFile) {
             TRY_VERIFY(!m_window->isVisible());
@@ -131,5 +167,5 @@ private slots:
     }
 };
 
-TAVERNOL_TEST(StartupTagTest)
-#include "tst_startuptag.moc"
+TAVERNOL_TEST(StartupTest)
+#include "tst_startup.moc"
