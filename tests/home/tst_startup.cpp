@@ -13,7 +13,6 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QThread>
 
 #include <atomic>
@@ -57,8 +56,7 @@ private slots:
 
     void aWindowShownLateGetsTheBox()
     {
-        m_fixture = std::make_unique<SignedInFixture>();
-        Application::instance()->database().close();
+        SignedInFixture::removeLocalDatabase();
         writeFile(databaseFilePath(), QByteArray(4096, 'x'));
         QWidget *parent = nullptr;
         onNextDialog([&parent](QDialog *dialog) {
