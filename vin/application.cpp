@@ -11,6 +11,8 @@
 #include <QToolTip>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 
 /// The screens paint light backgrounds of their own, on which the colours of a dark desktop theme cannot be read.
@@ -31,15 +33,37 @@ QPalette housePalette()
     return palette;
 }
 
-void showFailureBox(const QString &title, const QString &text)
+/// The window that a report box belongs to: the active one, or what holds it when that is the splash screen or a
+/// notice, which close by themselves and would take the box along. None when that window is gone.
+QWidget *reportParent()
 {
-    QWidget *active = QApplication::activeWindow();
+    QWidget *window = QApplication::activeWindow();
+    while (window && (window->windowType() == Qt::SplashScreen || window->windowType() == Qt::Tool))
+        window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    return window && window->isVisible() ? window : nullptr;
+}
+
+/// Whether a window that the user works in is still shown.
+bool workingWindowShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
+        return window->isVisible() && !window->parentWidget()
+               && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog);
+    });
+}
+
+void showFailureBox(const QString &title, const QString &text, QWidget *parent = nullptr)
+{
     // On the heap: the parent may be destroyed while the box turns the event loop.
-    auto *box =
-        new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, active ? active->window() : nullptr);
+    auto *box = new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok,
+                                parent && parent->window()->isVisible() ? parent->window() : reportParent());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->exec();
+    // Told after the last window closed, the user has nothing left to end the program with.
+    if (!workingWindowShown())
+        Application::exitWithFailure();
 }
 
 } // namespace
@@ -121,9 +145,16 @@ void Application::reportCurrentException()
     }
 }
 
-void Application::showStorageFailure(const QString &text)
+void Application::showStorageFailure(const QString &text, QWidget *parent)
 {
-    showFailureBox(storageFailureTitle(), text);
+    showFailureBox(storageFailureTitle(), text, parent);
+}
+
+void Application::exitWithFailure()
+{
+    // A program that outlives its windows, as under test, goes on: it has other ways to end.
+    if (quitOnLastWindowClosed())
+        exit(EXIT_FAILURE);
 }
 
 void Application::reportFailure(const QString &title, const std::exception &exception)

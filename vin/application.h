@@ -34,8 +34,11 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
     /// Shows, in a box that waits for the user, why the local database file cannot be used: a text of
-    /// storageFailureText().
-    static void showStorageFailure(const QString &text);
+    /// storageFailureText(). Over that widget's window while it is shown, or else over the active one.
+    static void showStorageFailure(const QString &text, QWidget *parent = nullptr);
+
+    /// Ends the program with a failure status once the event loop is back, where the program ends with its windows.
+    static void exitWithFailure();
 
 private:
     void reportCurrentException();

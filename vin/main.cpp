@@ -1,5 +1,6 @@
 #include "application.h"
 #include "cartethread.h"
+#include "caveswidget.h"
 #include "consoleoptions.h"
 #include "pc.h"
 
@@ -42,12 +43,15 @@ int main(int argc, char **argv)
     pc window;
     Application::processEvents();
     window.show();
-    Application::processEvents();
+    // Armed first: what the window shows meanwhile may wait for the user, and must not stay under the splash.
     QTimer::singleShot(splashLingerMs, &splash, &QWidget::close);
+    Application::processEvents();
 
-    const int status = Application::exec();
+    // On a slow machine the start-up may have run, and failed, before the event loop.
+    const int status = window.homePage()->startupFailed() ? EXIT_FAILURE : Application::exec();
     readerThread.stop_reader();
     // A run has no event loop: this ends none in progress, and the thread's destructor waits for it.
     readerThread.quit();
-    return status;
+    // A start-up that could not use the local file ends in failure, once the user has read why.
+    return window.homePage()->startupFailed() ? EXIT_FAILURE : status;
 }

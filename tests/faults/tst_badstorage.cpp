@@ -23,7 +23,16 @@
 namespace {
 
 /// What is wrong with the local database file.
-enum class Storage { ReadOnlyFile, ReadOnlyFolder, NoFileInReadOnlyFolder, FullDisk, Rubbish, Truncated, Foreign };
+enum class Storage {
+    ReadOnlyFile,
+    ReadOnlyFolder,
+    NoFileInReadOnlyFolder,
+    FullDisk,
+    Rubbish,
+    Truncated,
+    Foreign,
+    FolderInItsPlace
+};
 
 /// When the user meets it.
 enum class Moment { StartUp, SignIn, Editing, Synchronising };
@@ -127,6 +136,10 @@ class BadStorageTest : public HomeWindowTest
         case Storage::Foreign:
             writeFile(file, foreignDatabase());
             break;
+        case Storage::FolderInItsPlace:
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QDir().mkdir(file));
+            break;
         }
     }
 
@@ -135,6 +148,7 @@ class BadStorageTest : public HomeWindowTest
         m_fullDisk.reset();
         QFile::setPermissions(userDirPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(databaseFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+        QDir().rmdir(databaseFilePath());
     }
 
     /// The words that the box must hold for that storage.
@@ -148,6 +162,7 @@ class BadStorageTest : public HomeWindowTest
             {Storage::Rubbish, {"damaged", "endommagé"}},
             {Storage::Truncated, {"damaged", "endommagé"}},
             {Storage::Foreign, {"damaged", "endommagé"}},
+            {Storage::FolderInItsPlace, {"damaged", "endommagé"}},
         };
         return words[storage].value(locale.startsWith("fr") ? 1 : 0);
     }
@@ -193,6 +208,7 @@ private slots:
         add(Storage::Truncated, Moment::StartUp, "truncated file, start-up");
         add(Storage::Foreign, Moment::StartUp, "foreign database, start-up");
         add(Storage::Foreign, Moment::StartUp, "foreign database, start-up, in French", "fr_FR");
+        add(Storage::FolderInItsPlace, Moment::StartUp, "a folder in the file's place, start-up");
         add(Storage::ReadOnlyFile, Moment::SignIn, "read-only file, sign-in");
         add(Storage::ReadOnlyFolder, Moment::SignIn, "read-only folder, sign-in");
         add(Storage::FullDisk, Moment::SignIn, "full disk, sign-in");
@@ -264,13 +280,16 @@ private slots:
             QVERIFY2(!shown.contains(technical), qPrintable(shown));
         TRY_VERIFY(!home()->isSynchronising());
 
-        // At start-up a damaged file, or none that can be made, closes the window; a read-only one is only read.
+        // At start-up a damaged file, or none that can be made, closes the window and the program ends in failure; a
+        // read-only one is only read.
         if (Moment(moment) == Moment::StartUp) {
             if (expected == words(Storage::Rubbish, locale) || Storage(storage) == Storage::NoFileInReadOnlyFolder) {
                 TRY_VERIFY(!m_window->isVisible());
+                QVERIFY(home()->startupFailed());
             } else if (expected == words(Storage::ReadOnlyFile, locale)) {
                 settle(CavesWidget::CellarsPage);
                 QCOMPARE(m_fixture->requests("getBouteille").size(), 0);
+                QVERIFY(!home()->startupFailed());
             }
         }
         QCOMPARE(databaseFiles(), before);

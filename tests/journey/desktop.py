@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""What the journey asks of the desktop and of the local database, without a window manager.
+"""What the journey asks of the desktop and of the local database, with or without a window manager.
 
   desktop.py close WINDOW   asks the window to close, as its close button would (WM_DELETE_WINDOW)
   desktop.py bottles FILE   prints the number of bottles in a local database, 0 while it has none
   desktop.py intact FILE    succeeds when SQLite finds the database sound
+  desktop.py foreign FILE   writes another program's database
+  desktop.py managed        succeeds when a window manager has taken the screen
 """
 
 import ctypes
@@ -14,6 +16,8 @@ import sys
 
 CLIENT_MESSAGE = 33
 NO_EVENT_MASK = 0
+ANY_PROPERTY_TYPE = 0
+SUCCESS = 0
 
 
 class ClientMessageEvent(ctypes.Structure):
@@ -26,7 +30,7 @@ class Event(ctypes.Union):
     _fields_ = [("message", ClientMessageEvent), ("size", ctypes.c_long * 24)]
 
 
-def close(window):
+def open_display():
     xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
     xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -34,11 +38,39 @@ def close(window):
     xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                 ctypes.POINTER(Event)]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                        ctypes.c_long, ctypes.c_int, ctypes.c_ulong,
+                                        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+                                        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                                        ctypes.POINTER(ctypes.c_void_p)]
+    xlib.XFree.argtypes = [ctypes.c_void_p]
     xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
 
     display = xlib.XOpenDisplay(None)
     if not display:
         sys.exit("desktop.py: the display %s does not answer" % os.environ.get("DISPLAY", "(none)"))
+    return xlib, display
+
+
+def managed():
+    """Whether the root window names the window of a window manager (_NET_SUPPORTING_WM_CHECK)."""
+    xlib, display = open_display()
+    kind, size, count, left, data = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(), \
+        ctypes.c_void_p()
+    found = xlib.XGetWindowProperty(display, xlib.XDefaultRootWindow(display),
+                                    xlib.XInternAtom(display, b"_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                                    ANY_PROPERTY_TYPE, ctypes.byref(kind), ctypes.byref(size), ctypes.byref(count),
+                                    ctypes.byref(left), ctypes.byref(data)) == SUCCESS and count.value > 0
+    if data:
+        xlib.XFree(data)
+    xlib.XCloseDisplay(display)
+    return found
+
+
+def close(window):
+    xlib, display = open_display()
     event = Event()
     event.message.type = CLIENT_MESSAGE
     event.message.window = window
@@ -73,16 +105,26 @@ def intact(path):
         return database.execute("PRAGMA integrity_check").fetchone()[0] == "ok"
 
 
+def foreign(path):
+    with sqlite3.connect(path) as database:
+        database.execute("CREATE TABLE Recette (Recette_id INTEGER PRIMARY KEY, Recette_nom TEXT)")
+        database.execute("INSERT INTO Recette (Recette_nom) VALUES ('Coq au vin')")
+
+
 def main(arguments):
-    if len(arguments) != 2:
+    if len(arguments) not in (1, 2):
         sys.exit(__doc__)
-    command, operand = arguments
+    command, operand = (arguments + [""])[:2]
     if command == "close":
         close(int(operand, 0))
     elif command == "bottles":
         print(bottles(operand))
     elif command == "intact":
         sys.exit(0 if intact(operand) else 1)
+    elif command == "foreign":
+        foreign(operand)
+    elif command == "managed":
+        sys.exit(0 if managed() else 1)
     else:
         sys.exit(__doc__)
 

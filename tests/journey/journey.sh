@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
 # A new user's first journey through the real program, in a real X window: sign in with real key presses at the local
 # portal, let the cellar download, close the window, and expect exit status 0 with the cellar kept in the local file.
+# Then the program is started on local files that it cannot use, or only read: each time the box that says so must
+# stay up until OK; after it the program either works on, or ends with a failure status, and never runs on without
+# a window.
 # Everything lives in a temporary home folder with an X server and a portal of its own, removed afterwards.
-#   usage: journey.sh TAVERNOL TAVERNOL-PORTAL
+#   usage: journey.sh [--window-manager] TAVERNOL TAVERNOL-PORTAL
+# With --window-manager, openbox manages the windows of a screen of 800 by 600, as on a desktop.
 # With JOURNEY_SCREENS naming a folder, a picture of the screen is kept there at every step.
 set -euo pipefail
 
-[ $# = 2 ] || { echo "usage: $0 TAVERNOL TAVERNOL-PORTAL" >&2; exit 2; }
+usage="usage: $0 [--window-manager] TAVERNOL TAVERNOL-PORTAL"
+window_manager=""
+if [ "${1:-}" = --window-manager ]; then
+    window_manager=openbox
+    shift
+fi
+[ $# = 2 ] || { echo "$usage" >&2; exit 2; }
 tavernol=$(readlink -f "$1")
 portal=$(readlink -f "$2")
 here=$(dirname "$(readlink -f "$0")")
@@ -20,16 +30,17 @@ title='^MORVANE Tavernol v'
 
 step="preparing"
 work=$(mktemp -d -t tavernol-journey.XXXXXX)
-portal_pid="" xvfb_pid="" app_pid=""
+portal_pid="" xvfb_pid="" wm_pid="" app_pid=""
 
 cleanup() {
     local pid
-    for pid in "$app_pid" "$portal_pid" "$xvfb_pid"; do
+    for pid in "$app_pid" "$portal_pid" "$wm_pid" "$xvfb_pid"; do
         [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
     done
-    for pid in "$app_pid" "$portal_pid" "$xvfb_pid"; do
+    for pid in "$app_pid" "$portal_pid" "$wm_pid" "$xvfb_pid"; do
         [ -z "$pid" ] || wait "$pid" 2>/dev/null || true
     done
+    [ ! -d "$work/home/.tavernol" ] || chmod -R u+rwX "$work/home/.tavernol"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -39,7 +50,7 @@ trap 'fail "interrupted"' INT TERM
 fail() {
     echo "journey: FAILED while $step: $*" >&2
     local log
-    for log in tavernol.log portal.err xvfb.log; do
+    for log in tavernol.log portal.err xvfb.log wm.log; do
         if [ -s "$work/$log" ]; then
             echo "--- last lines of $log" >&2
             tail -n 20 "$work/$log" >&2
@@ -115,6 +126,89 @@ app_ended() {
     ! kill -0 "$app_pid" 2>/dev/null
 }
 
+window_manager_ready() {
+    still_running "$wm_pid" "$window_manager"
+    python3 "$here/desktop.py" managed
+}
+
+# The box that tells what is wrong with the local file.
+storage_box_shown() {
+    still_running "$app_pid" tavernol
+    box=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "^Your cellar's file\$" 2>/dev/null | head -n 1)
+    [ -n "$box" ]
+}
+
+# The splash screen has closed, and the main window and the box are what is left.
+only_window_and_box() {
+    still_running "$app_pid" tavernol
+    [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | sort)" = "$(printf '%s\n' "$window" "$box" | sort)" ]
+}
+
+# Runs in place of the shell, so that the program keeps its process id. The file permissions bind it as they bind a
+# user, even when the journey runs as root.
+exec_as_user() {
+    if [ "$(id -u)" = 0 ]; then
+        exec setpriv --inh-caps=-dac_override,-dac_read_search --bounding-set=-dac_override,-dac_read_search -- "$@"
+    fi
+    exec "$@"
+}
+
+# What the local file and those beside it hold.
+local_file() {
+    local folder=$home/.tavernol
+    ls -A "$folder" | grep '^data' || true
+    if [ -d "$folder/data" ]; then ls -A "$folder/data"; elif [ -f "$folder/data" ]; then md5sum <"$folder/data"; fi
+}
+
+# start_on_bad_file WHAT OUTCOME
+# Starts tavernol on the local file as it is, expects the box about it to stay up until OK, presses OK, and expects
+# the OUTCOME: "ends" (in failure, leaving the file as it was) or "works" (the main window stays).
+start_on_bad_file() {
+    local what=$1 outcome=$2 before after status
+    before=$(local_file)
+    begin "starting tavernol on $what"
+    exec_as_user "$tavernol" >"$work/tavernol.log" 2>&1 &
+    app_pid=$!
+    wait_for 30 "the main window's showing" main_window_shown
+    wait_for 30 "the box about $what" storage_box_shown
+    wait_for 20 "the splash screen's closing, with the box left up" only_window_and_box
+    begin "pressing OK in the box about $what"
+    timeout 10 xdotool windowfocus --sync "$box" || fail "the box did not take the keyboard"
+    xdotool key Return
+    if [ "$outcome" = ends ]; then
+        wait_for 20 "the end of tavernol after the box" app_ended
+        status=0
+        wait "$app_pid" || status=$?
+        app_pid=""
+        [ "$status" != 0 ] || fail "tavernol ended with status 0 on $what"
+        [ "$(local_file)" = "$before" ] || fail "tavernol changed the local file on $what"
+    else
+        wait_for 20 "the box's closing" main_window_alone
+        begin "closing the window over $what"
+        python3 "$here/desktop.py" close "$window" || fail "the window could not be asked to close"
+        # The final synchronisation cannot store what it receives, and says so once more.
+        wait_for 60 "the end of tavernol, or the box about $what" ended_or_box_shown
+        if ! app_ended; then
+            timeout 10 xdotool windowfocus --sync "$box" || fail "the box did not take the keyboard"
+            xdotool key Return
+            wait_for 60 "the end of tavernol" app_ended
+        fi
+        status=0
+        wait "$app_pid" || status=$?
+        app_pid=""
+        [ "$status" = 0 ] || fail "tavernol ended with status $status on $what"
+    fi
+}
+
+ended_or_box_shown() {
+    app_ended || storage_box_shown
+}
+
+main_window_alone() {
+    still_running "$app_pid" tavernol
+    [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null)" = "$window" ]
+}
+
 begin "starting the portal with an account of $bottle_count bottles"
 "$portal" --data "$work/portal" add-user "$login" <<<"$password" >/dev/null || fail "the account could not be created"
 "$portal" --data "$work/portal" fill "$login" "$bottle_count" >/dev/null || fail "the cellar could not be filled"
@@ -131,7 +225,9 @@ mkdir -m 700 "$home/.tavernol" "$work/runtime"
 printf '[network]\nhost=%s\n' "$host" >"$home/.tavernol/tavernol.conf"
 
 begin "starting the X server"
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+screen=1280x900x24
+[ -z "$window_manager" ] || screen=800x600x24
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 wait_for 20 "the X server's display number" first_line_of "$work/display"
 
@@ -139,6 +235,13 @@ export DISPLAY=:$(head -n 1 "$work/display") QT_QPA_PLATFORM=xcb
 export HOME=$home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share XDG_CACHE_HOME=$work/cache
 export XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
 unset XAUTHORITY WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+
+if [ -n "$window_manager" ]; then
+    begin "starting the window manager $window_manager"
+    "$window_manager" --sm-disable >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    wait_for 20 "the window manager's start" window_manager_ready
+fi
 
 begin "starting tavernol on display $DISPLAY"
 "$tavernol" >"$work/tavernol.log" 2>&1 &
@@ -171,5 +274,26 @@ begin "checking the local database"
 python3 "$here/desktop.py" intact "$home/.tavernol/data" || fail "the local database is damaged"
 stored=$(python3 "$here/desktop.py" bottles "$home/.tavernol/data") || fail "the local database could not be read"
 [ "$stored" = "$bottle_count" ] || fail "the local database holds $stored bottles, not $bottle_count"
+
+cp "$home/.tavernol/data" "$work/good-data"
+chmod a-w "$home/.tavernol/data"
+start_on_bad_file "a read-only file" works
+cmp -s "$home/.tavernol/data" "$work/good-data" || fail "tavernol changed the read-only file"
+
+rm -f "$home/.tavernol/data"
+head -c 65536 /dev/urandom >"$home/.tavernol/data"
+start_on_bad_file "a damaged file" ends
+
+python3 "$here/desktop.py" foreign "$home/.tavernol/data.new" && mv "$home/.tavernol/data.new" "$home/.tavernol/data"
+start_on_bad_file "another program's database" ends
+
+rm -f "$home/.tavernol/data"
+mkdir "$home/.tavernol/data"
+start_on_bad_file "a folder in the file's place" ends
+rmdir "$home/.tavernol/data"
+
+chmod a-w "$home/.tavernol"
+start_on_bad_file "a read-only folder without a file" ends
+chmod u+w "$home/.tavernol"
 
 echo "journey: passed in $SECONDS s"

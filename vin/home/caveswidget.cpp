@@ -217,6 +217,15 @@ void CavesWidget::arrangeDashboardColumns()
     columns->setDirection(direction);
 }
 
+void CavesWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (startupWaitsForWindow) {
+        startupWaitsForWindow = false;
+        QTimer::singleShot(startupDelayMs, this, &CavesWidget::initSlot);
+    }
+}
+
 void CavesWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);

@@ -35,6 +35,9 @@ public:
 
     Page currentPage() const;
     bool isSynchronising() const { return syncThread != nullptr; }
+    /// The start-up found the local file unusable, or failed to read it: the window closes, and the program ends with
+    /// a failure status.
+    bool startupFailed() const { return startupFailure; }
     /// Starts a final synchronisation, or finds the one that runs; false when there is no profile to synchronise.
     bool synchroniseBeforeClose();
 
@@ -62,6 +65,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool hasHeightForWidth() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -132,6 +136,7 @@ private:
     // caveswidget_startup.cpp
     /// Shows why the login failed and gives the controls back.
     void refuseLogin(const QString &reason, QWidget *focus);
+    void failStartup();
 
     // caveswidget_cellars.cpp
     void showConsumeNotice(int count);
@@ -165,6 +170,11 @@ private:
 
     std::unique_ptr<Ui::CavesWidget> ui;
     bool disconnecting = false;
+    /// Set once the start-up has shown the login, synchronisation or cellars page; until then tags are ignored.
+    bool firstPageChosen = false;
+    /// The start-up's timer ran out before the window was shown.
+    bool startupWaitsForWindow = false;
+    bool startupFailure = false;
     SynchroThread *syncThread = nullptr;
     int closing = 0;
     Message infoMessage;

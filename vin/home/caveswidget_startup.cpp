@@ -2,6 +2,7 @@
 #include "caveswidget.h"
 #include "exceptions.h"
 #include "flux.h"
+#include "localconnection.h"
 #include "loginflow.h"
 #include "paths.h"
 #include "storagefailure.h"
@@ -20,25 +21,56 @@ constexpr int synchronisationDelayMs = 100;
 constexpr int versionCheckDelayMs = 500;
 constexpr int startupFailureMs = 5000;
 
+/// What is wrong with the local file before anything is read from it.
+struct StartupStorage
+{
+    StorageFailure problem = StorageFailure::None;
+    /// The file is damaged, or cannot even be opened, as in a read-only folder without one: the program cannot work.
+    bool unusable = false;
+};
+
+StartupStorage startupStorage()
+{
+    // SQLite would only say that it cannot open a folder in the file's place, which is no database of ours.
+    if (const QFileInfo file(databaseFilePath()); file.exists() && !file.isFile())
+        return {StorageFailure::Damaged, true};
+    QSqlDatabase *database = nullptr;
+    try {
+        database = &Application::instance()->database();
+    } catch (const SqlException &failure) {
+        const StorageFailure kind = storageFailureOf(failure);
+        return {kind == StorageFailure::None ? StorageFailure::Damaged : kind, true};
+    }
+    const StorageFailure problem = storageProblem(*database);
+    return {problem, problem == StorageFailure::Damaged};
+}
+
 } // namespace
 
 void CavesWidget::initSlot()
 {
+    // On a slow machine the timer runs out before the window is shown, and what the start-up shows needs it.
+    if (!window()->isVisible()) {
+        startupWaitsForWindow = true;
+        return;
+    }
     RemoteData &remote = *Application::instance()->remoteData();
     try {
         // A file that the user must mend first is left as it is: a damaged one is not opened further, and a
-        // read-only one is only read. Without a file there is nothing to read.
-        const StorageFailure problem = storageProblem(Application::instance()->database());
-        if (problem != StorageFailure::None)
-            Application::showStorageFailure(storageFailureText(problem, databaseFilePath()));
-        if (problem == StorageFailure::Damaged
-            || (problem == StorageFailure::ReadOnly && !QFileInfo::exists(databaseFilePath()))) {
-            Application::instance()->database().close();
-            close_ask();
+        // read-only one is only read. Without a file there is nothing to read. The box waits for the user over the
+        // main window, whatever the splash screen does meanwhile.
+        const StartupStorage storage = startupStorage();
+        if (storage.problem != StorageFailure::None)
+            Application::showStorageFailure(storageFailureText(storage.problem, databaseFilePath()), window());
+        if (storage.unusable) {
+            QSqlDatabase::database(localConnectionName, false).close();
+            failStartup();
+            // The user has read why; whatever closes late must not keep the program going.
+            Application::exitWithFailure();
             return;
         }
         StartupChoice choice = chooseStartup(Application::instance()->database(), remote);
-        if (problem == StorageFailure::ReadOnly && choice == StartupChoice::Synchronise)
+        if (storage.problem == StorageFailure::ReadOnly && choice == StartupChoice::Synchronise)
             choice = StartupChoice::WorkOffline;
         switch (choice) {
         case StartupChoice::Synchronise:
@@ -58,13 +90,20 @@ void CavesWidget::initSlot()
             QTimer::singleShot(synchronisationDelayMs, ui->le_login, qOverload<>(&QWidget::setFocus));
             break;
         }
+        firstPageChosen = true;
     } catch (SqlException &failure) {
         const QString text = storageFailureTextOr(failure, databaseFilePath(), QString::fromLocal8Bit(failure.what()));
         infoMessage.popup(literalRichText(text), startupFailureMs);
-        close_ask();
+        failStartup();
         forwardException(__FILE__, __LINE__, failure);
     }
     QTimer::singleShot(versionCheckDelayMs, this, &CavesWidget::verif_version);
+}
+
+void CavesWidget::failStartup()
+{
+    startupFailure = true;
+    close_ask();
 }
 
 void CavesWidget::pb_demarrer_slot()

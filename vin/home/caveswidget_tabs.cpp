@@ -108,6 +108,9 @@ void CavesWidget::detect_tag(const QString &serial)
     if (syncThread)
         return;
     const ReaderRestartGuard restartReader;
+    // A tag left on the reader comes before the start-up has read the cellars, or found the file unusable.
+    if (!firstPageChosen)
+        return;
     CaveWidget *tab = currentCellarTab();
     switch (currentPage()) {
     case CellarsPage:
@@ -138,7 +141,9 @@ void CavesWidget::detectionRedirected(const QString &serial)
 void CavesWidget::routeToCellarOfTag(const QString &serial, const CaveWidget *refusing)
 {
     const std::optional<CaveInfo> info = CaveInfo::parse(cellarOfTag(serial));
-    if (!info || (refusing && cellarTabs.value(info->id) == refusing))
+    // A cellar that the cellars page does not list is none the user can open.
+    if (!info || !Application::instance()->caves().contains(info->id)
+        || (refusing && cellarTabs.value(info->id) == refusing))
         return;
     const QPointer alive(this);
     openCellarTab(info->id, info->shownStates);

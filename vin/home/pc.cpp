@@ -150,7 +150,8 @@ void pc::treateCloseEvent()
 void pc::closeEvent(QCloseEvent *event)
 {
     pendingClose = true;
-    if (forceClose) {
+    // After a failed start-up there is nothing to send, and the file must not be touched.
+    if (forceClose || cavesWidget->startupFailed()) {
         event->accept();
         return;
     }
