@@ -790,6 +790,15 @@ private slots:
         m_window->close();
         m_window.reset();
 
+        // Stored maximised, the window still waits for its caller to show it: shown earlier, it would start the
+        // start-up, whose boxes wait for the user, before the splash's closing is armed.
+        m_window = std::make_unique<pc>();
+        QVERIFY(!m_window->isVisible());
+        m_window->show();
+        QVERIFY(m_window->isMaximized());
+        m_window->close();
+        m_window.reset();
+
         // A window as high as the screen, as the default one is on an 800 by 600 screen: a title bar would push its
         // bottom off the screen, so it fills the screen instead. A lower one keeps its size.
         for (const int height : {available.height(), available.height() - 100}) {

@@ -199,7 +199,8 @@ void pc::readSettings()
         move(frame.topLeft());
         resize(frame.size());
     } else {
-        showMaximized();
+        // Shown by the caller: shown here, the window would start the start-up before the splash's closing is armed.
+        setWindowState(windowState() | Qt::WindowMaximized);
     }
 }
 
