@@ -270,8 +270,12 @@ private slots:
         QTRY_VERIFY2(view->viewport()->height() >= legend,
                      qPrintable(QString("%1 < %2").arg(view->viewport()->height()).arg(legend)));
         const QWidget *links = widget("sa_menu");
-        QVERIFY(links->mapTo(m_window.get(), QPoint(0, links->height())).y()
-                <= pie->mapTo(m_window.get(), QPoint()).y());
+        QTRY_VERIFY2(links->mapTo(m_window.get(), QPoint(0, links->height())).y()
+                         <= pie->mapTo(m_window.get(), QPoint()).y(),
+                     qPrintable(QString("links end at %1, pie starts at %2, links %3 high")
+                                    .arg(links->mapTo(m_window.get(), QPoint(0, links->height())).y())
+                                    .arg(pie->mapTo(m_window.get(), QPoint()).y())
+                                    .arg(links->height())));
         const auto *window =
             m_window->centralWidget()->findChild<QScrollArea *>("scrollArea", Qt::FindDirectChildrenOnly);
         QCOMPARE(window->verticalScrollBar()->maximum(), 0);
