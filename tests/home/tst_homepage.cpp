@@ -725,6 +725,96 @@ private slots:
         QCOMPARE(cellarButton->toolTip(), cellar);
     }
 
+    void theCellarsPageFitsAMaximisedSmallScreen_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("French") << "fr";
+    }
+
+    /// A sample account of 300 bottles from 14 origins, with a cellarman, in the window that fills an 800 by 600
+    /// screen below its title bar: the page needs no scrolling, the pie keeps its whole legend and the graph its
+    /// height, and the links, which scroll, give way. The column ends with the pie once the logo is left out.
+    void theCellarsPageFitsAMaximisedSmallScreen()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(":/ts/tavernol_" + language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        m_fixture = std::make_unique<SignedInFixture>(300);
+        m_fixture->addCellarman(SignedInFixture::login, "Les Chais du Port");
+        QVERIFY(m_fixture->synchronize());
+        m_fixture->stop();
+        const QStringList regions{
+            "Alsace",   "Beaujolais", "Bordeaux",  "Bourgogne",          "Corse",           "Languedoc-Roussillon",
+            "Provence", "Savoie",     "Sud-Ouest", "Vallée de la Loire", "Vallée du Rhône", "Tokaj",
+            "Piémont",  "Toscane"};
+        QSqlQuery origins(Application::instance()->database());
+        QVERIFY(
+            origins.prepare("UPDATE Bouteille SET Provenance_fullName = 'Europe>' || ? WHERE Bouteille_id % ? = ?"));
+        for (int index = 0; index < regions.size(); ++index) {
+            origins.addBindValue(regions[index]);
+            origins.addBindValue(int(regions.size()));
+            origins.addBindValue(index);
+            QVERIFY(origins.exec());
+        }
+        openWindow();
+        m_window->resize(800, 581);
+        TRY_COMPARE(m_window->size(), QSize(800, 581));
+        settle();
+        QVERIFY(menuButton(QCoreApplication::translate("CavesWidget", "My order")));
+
+        const auto *pie = widget("widget_2")->findChild<PieView *>();
+        QVERIFY(pie);
+        QCOMPARE(pie->model()->rowCount(), regions.size());
+        const auto *window =
+            m_window->centralWidget()->findChild<QScrollArea *>("scrollArea", Qt::FindDirectChildrenOnly);
+        const auto *column = widget("mi_gerer");
+        const auto *links = widget("sa_menu");
+        const auto *logo = widget("w_logo_gerer");
+        const auto *graph = widget("mi_evol")->findChild<THLineGraph *>();
+        QVERIFY(graph);
+        const auto bottomIn = [column](const QWidget *part) {
+            return part->mapTo(column, QPoint(0, part->height())).y();
+        };
+        const auto layoutText = [&] {
+            QStringList parts;
+            for (const char *name : {"w_header", "labelWelcome", "sa_menu", "widget_2", "line_4", "w_logo_gerer"}) {
+                const QWidget *part = widget(name);
+                parts << QString("%1 %2 at %3").arg(name).arg(part->isVisible() ? part->height() : -1).arg(part->y());
+            }
+            return QString("the window scrolls by %1, the column is %2 high: %3")
+                .arg(window->verticalScrollBar()->maximum())
+                .arg(column->height())
+                .arg(parts.join(", "));
+        };
+        // New buttons are placed, and the least heights climb to the window, over several turns of the event loop.
+        QString last;
+        int unchanged = 0;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QString now = layoutText();
+                unchanged = now == last ? unchanged + 1 : 0;
+                last = now;
+                return unchanged >= 5;
+            },
+            patienceMs));
+
+        const int legend = int(regions.size()) * pie->fontMetrics().height();
+        QVERIFY2(pie->viewport()->height() >= legend && bottomIn(pie) <= column->height(), qPrintable(last));
+        QVERIFY2(window->verticalScrollBar()->maximum() == 0, qPrintable(last));
+        // The links give way, yet keep room for a few of them.
+        QVERIFY2(bottomIn(links) <= pie->mapTo(column, QPoint()).y() && links->height() >= 150, qPrintable(last));
+        const QRect shownGraph = graph->rect().translated(graph->mapTo(window->widget(), QPoint()));
+        QVERIFY(window->viewport()->rect().contains(shownGraph));
+        QVERIFY2(graph->height() >= 180, qPrintable(QString::number(graph->height())));
+        // No empty band below the pie: a logo too low to be read is left out with its line, and takes no room.
+        QVERIFY2(logo->isVisible() ? logo->height() >= 40 : column->height() - bottomIn(pie) <= 10, qPrintable(last));
+    }
+
     void aBrokenLocalVersionKeepsTheButtons()
     {
         m_fixture = std::make_unique<SignedInFixture>();

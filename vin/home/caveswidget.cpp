@@ -8,7 +8,6 @@
 #include "ui_caveswidget.h"
 
 #include <QKeyEvent>
-#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 
@@ -41,6 +40,7 @@ CavesWidget::CavesWidget(QWidget *parent)
     ui->w_maj_central->hide();
     ui->pb_majnok->hide();
     ui->w_logo_gerer->installEventFilter(this);
+    ui->mi_gerer->installEventFilter(this);
     ui->scrollAreaBreakingNews->viewport()->installEventFilter(this);
     ui->scrollAreaWidgetContents->installEventFilter(this);
     // The home tab is never closed.
@@ -97,8 +97,8 @@ CavesWidget::~CavesWidget()
     for (CaveWidget *tab : std::as_const(cellarTabs))
         tab->disconnect(this);
     // The form's widgets outlive its record.
-    for (QObject *watched : std::initializer_list<QObject *>{ui->w_logo_gerer, ui->scrollAreaBreakingNews->viewport(),
-                                                             ui->scrollAreaWidgetContents})
+    for (QObject *watched : std::initializer_list<QObject *>{
+             ui->w_logo_gerer, ui->mi_gerer, ui->scrollAreaBreakingNews->viewport(), ui->scrollAreaWidgetContents})
         watched->removeEventFilter(this);
 }
 
@@ -184,17 +184,26 @@ bool CavesWidget::eventFilter(QObject *watched, QEvent *event)
     if ((watched == ui->scrollAreaBreakingNews->viewport() && event->type() == QEvent::Resize)
         || (watched == ui->scrollAreaWidgetContents && event->type() == QEvent::LayoutRequest))
         arrangeDashboardColumns();
-    if (watched == ui->w_logo_gerer && event->type() == QEvent::Resize) {
-        // In a low window the logo would shrink to a smudge; it is left out instead.
-        QWidget *logo = ui->w_logo_gerer;
-        const bool small = logo->height() < leastLogoHeight;
-        if (logo->property("small").toBool() != small) {
-            logo->setProperty("small", small);
-            logo->style()->unpolish(logo);
-            logo->style()->polish(logo);
-        }
-    }
+    if ((watched == ui->w_logo_gerer || watched == ui->mi_gerer) && event->type() == QEvent::Resize)
+        fitCellarsLogo(watched);
     return QWidget::eventFilter(watched, event);
+}
+
+void CavesWidget::fitCellarsLogo(QObject *watched)
+{
+    // In a low window the logo would shrink to a smudge above an empty band, and its line and spacings would make
+    // the page taller than the window. It is left out with its line instead, and its room goes to the links.
+    QWidget *logo = ui->w_logo_gerer;
+    const bool shown = logo->isVisibleTo(ui->mi_gerer);
+    if (watched == logo && shown && logo->height() < leastLogoHeight) {
+        logoLeftOutAt = ui->mi_gerer->height();
+        logo->hide();
+        ui->line_4->hide();
+    } else if (watched == ui->mi_gerer && !shown && ui->mi_gerer->height() > logoLeftOutAt) {
+        // Shown again, it gets what the layout can give it, and is left out once more when that is too little.
+        logo->show();
+        ui->line_4->show();
+    }
 }
 
 void CavesWidget::arrangeDashboardColumns()

@@ -132,6 +132,8 @@ private:
     void setLoginEnabled(bool enabled);
     void dressLinks();
     void arrangeDashboardColumns();
+    /// Shows or leaves out the logo below the origin chart, by the room the cellar column has.
+    void fitCellarsLogo(QObject *watched);
 
     // caveswidget_startup.cpp
     /// Shows why the login failed and gives the controls back.
@@ -187,6 +189,8 @@ private:
     QSet<quint64> depositRequests;
     QSet<quint64> withdrawalRequests;
     DashboardPanel *dashboard = nullptr;
+    /// The height of the cellar column when its logo was left out; the logo comes back only in a taller one.
+    int logoLeftOutAt = -1;
 
     /// endOK() and endNOK() turn the event loop, so the thread's last signal may come in the middle of them.
     int syncEndings = 0;

@@ -26,8 +26,9 @@ constexpr int cellarSpacing = 10;
 constexpr int stateButtonHeight = 24;
 constexpr int noticeIconSize = 48;
 constexpr int linkFailureMs = 5000;
-// Room for the links of one cellar, which still leaves the page whole in a window of 800 by 600 beside an origin
-// chart of that height. A taller legend takes its room from the links, which scroll, down to their least height.
+// Room for the links of one cellar, which still leaves the page whole in a window that fills an 800 by 600 screen
+// below its title bar, beside an origin chart of that height. A taller legend takes its room from the links, which
+// scroll, down to their least height.
 constexpr int menuMinimumHeight = 300;
 constexpr int menuLeastHeight = 150;
 constexpr int chartHeight = 100;
