@@ -637,12 +637,7 @@ private slots:
         settle(CavesWidget::LoginPage);
     }
 
-    void theCellarsPageIsWholeInTheSmallestWindow_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QString();
-        QTest::newRow("French") << "fr";
-    }
+    void theCellarsPageIsWholeInTheSmallestWindow_data() { addLanguageRows(); }
 
     /// A long cellar name and a dashboard of news, sales and comments in a window of 800 by 600: the section
     /// titles keep whole letters, every part of every card is in view or a scroll bar leads to it, and the counters
@@ -650,12 +645,8 @@ private slots:
     void theCellarsPageIsWholeInTheSmallestWindow()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
-        if (!language.isEmpty()) {
-            QVERIFY(translator.load(":/ts/tavernol_" + language));
-            QCoreApplication::installTranslator(&translator);
-        }
+        const TestLanguage texts(language);
+        QVERIFY(texts.ready());
         m_fixture = std::make_unique<SignedInFixture>(40);
         const QString name = "The cellar under the old house by the river, behind the barn";
         LocalData(Application::instance()->database()).updateCave(m_fixture->cellarId(), {{"Cave_name", name}});
@@ -725,12 +716,7 @@ private slots:
         QCOMPARE(cellarButton->toolTip(), cellar);
     }
 
-    void theCellarsPageFitsAMaximisedSmallScreen_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QString();
-        QTest::newRow("French") << "fr";
-    }
+    void theCellarsPageFitsAMaximisedSmallScreen_data() { addLanguageRows(); }
 
     /// A sample account of 300 bottles from 14 origins, with a cellarman, in the window that fills an 800 by 600
     /// screen below its title bar: the page needs no scrolling, the pie keeps its whole legend and the graph its
@@ -738,12 +724,8 @@ private slots:
     void theCellarsPageFitsAMaximisedSmallScreen()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
-        if (!language.isEmpty()) {
-            QVERIFY(translator.load(":/ts/tavernol_" + language));
-            QCoreApplication::installTranslator(&translator);
-        }
+        const TestLanguage texts(language);
+        QVERIFY(texts.ready());
         m_fixture = std::make_unique<SignedInFixture>(300);
         m_fixture->addCellarman(SignedInFixture::login, "Les Chais du Port");
         QVERIFY(m_fixture->synchronize());

@@ -133,7 +133,10 @@ private slots:
             {"a new cellar", [&] { CellarOverview(db()).addCellar("Cave C", portal.userId()); }},
             {"a deposit order",
              [&] {
-                 order = OrderWriter(orders).write({cellarmanId, Transaction::Deposit}, {bottles[7]});
+                 OrderRequest request;
+                 request.cellarmanId = cellarmanId;
+                 request.type = Transaction::Deposit;
+                 order = OrderWriter(orders).write(request, {bottles[7]});
              }},
             {"a refused order",
              [&] {

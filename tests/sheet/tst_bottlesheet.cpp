@@ -221,22 +221,13 @@ private slots:
 
     /// A tab 1280 wide gives the sheet room for its longest titles, in French too; at 800 the sheet still shows its
     /// cards, ending a long title with an ellipsis, and scrolls to the ones below.
-    void theSheetsTitlesShowWholeWhenThereIsRoom_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "";
-        QTest::newRow("French") << "fr";
-    }
+    void theSheetsTitlesShowWholeWhenThereIsRoom_data() { addLanguageRows(); }
 
     void theSheetsTitlesShowWholeWhenThereIsRoom()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
-        if (!language.isEmpty()) {
-            QVERIFY(translator.load(":/ts/tavernol_" + language));
-            QCoreApplication::installTranslator(&translator);
-        }
+        const TestLanguage texts(language);
+        QVERIFY(texts.ready());
         const quint64 bottle = presentBottles().first();
         openTab();
         // Low enough for the cards to need a scroll bar, which takes from their width.

@@ -193,6 +193,28 @@ void writeFile(const QString &path, const QByteArray &content)
         qFatal("Cannot write %s", qPrintable(path));
 }
 
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("French") << "fr";
+}
+
+TestLanguage::TestLanguage(const QString &language)
+{
+    if (language.isEmpty())
+        return;
+    m_ready = m_translator.load(":/ts/tavernol_" + language);
+    if (m_ready)
+        m_installed = QCoreApplication::installTranslator(&m_translator);
+}
+
+TestLanguage::~TestLanguage()
+{
+    if (m_installed)
+        QCoreApplication::removeTranslator(&m_translator);
+}
+
 #include "testing.moc"
 
 int fuzzRounds(int usual)

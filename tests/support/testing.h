@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 
 #include <functional>
@@ -83,3 +84,24 @@ int fuzzRounds(int usual);
 quint32 fuzzSeed(quint32 usual);
 /// That many bytes of any value.
 QByteArray randomBytes(QRandomGenerator &random, qsizetype size);
+
+/// Adds the column "language" with a row for English and one for French, for a test that checks its texts in both.
+void addLanguageRows();
+
+/// The program's French, or other, texts for as long as it lives; an empty language leaves the English ones.
+class TestLanguage
+{
+public:
+    explicit TestLanguage(const QString &language);
+    ~TestLanguage();
+    TestLanguage(const TestLanguage &) = delete;
+    TestLanguage &operator=(const TestLanguage &) = delete;
+
+    /// False when the language was asked for and its translation could not be loaded.
+    bool ready() const { return m_ready; }
+
+private:
+    QTranslator m_translator;
+    bool m_ready = true;
+    bool m_installed = false;
+};

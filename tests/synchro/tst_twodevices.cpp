@@ -320,11 +320,12 @@ private slots:
         QCOMPARE(first.count("Bouteille", "Bouteille_comment = 'Un vin de cœur 🍷' AND syncState = 0"), 1);
         QCOMPARE(first.count("Cave", "Cave_name = 'Cave à œufs'"), 1);
         // Elsewhere each character that Latin-1 lacks is a "?", and one beyond 16 bits two.
+        // ("\?" keeps two question marks from reading as a trigraph.)
         const QList<QPair<QString, QString>> elsewhere{
-            {"Bouteille", "Bouteille_comment = 'Un vin de c?ur ??'"},
+            {"Bouteille", "Bouteille_comment = 'Un vin de c?ur ?\?'"},
             {"Cave", "Cave_name = 'Cave à ?ufs'"},
-            {"ElementDeRangement", "ElementDeRangement_desc = '????? ??????'"},
-            {"Appreciation", "Appreciation_commentaire = '?????????'"}};
+            {"ElementDeRangement", "ElementDeRangement_desc = '?\?\?\?\? ?\?\?\?\?\?'"},
+            {"Appreciation", "Appreciation_commentaire = '?\?\?\?\?\?\?\?\?'"}};
         const auto seesTheEcho = [&elsewhere](const Device &device) {
             return std::ranges::all_of(elsewhere,
                                        [&device](const auto &row) { return device.count(row.first, row.second) == 1; });

@@ -517,12 +517,7 @@ private slots:
         }
     }
 
-    void aReceptionFitsTheSmallestWindow_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QString();
-        QTest::newRow("French") << "fr";
-    }
+    void aReceptionFitsTheSmallestWindow_data() { addLanguageRows(); }
 
     /// Each line of a processed withdrawal, with its "Store into..." box, fits beside the history at 800 by 600.
     void aReceptionFitsTheSmallestWindow()
@@ -534,12 +529,8 @@ private slots:
                {m_fixture->cellarId()});
         CommandeHistorique *orders = processedWithdrawal(presentBottles(m_cellarmanCave, 3));
 
-        QTranslator translator;
-        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
-        if (!language.isEmpty()) {
-            QVERIFY(translator.load(":/ts/tavernol_" + language));
-            QCoreApplication::installTranslator(&translator);
-        }
+        const TestLanguage texts(language);
+        QVERIFY(texts.ready());
         m_window->resize(800, 600);
         TRY_COMPARE(m_window->size(), QSize(800, 600));
         orders = openOrders();
