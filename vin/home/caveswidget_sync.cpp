@@ -142,7 +142,7 @@ void CavesWidget::endNOK()
         ui->pb_majnok->show();
         closeTabsAfterSynchronisation();
         if (const QString failure = syncThread->storageFailure(); !failure.isEmpty())
-            Application::showStorageFailure(failure);
+            Application::showStorageFailure(failure, window()); // in front of the window, which waits for it
 
         if (disconnecting) {
             const QPixmap icon(":/img/i.png");

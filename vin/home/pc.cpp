@@ -144,7 +144,10 @@ void pc::treateCloseEvent()
     if (!pendingClose)
         return;
     forceClose = true;
-    close();
+    // The final synchronisation is over, and the program ends with its window. Left to Qt's count of the windows
+    // still shown, it was seen to run on without any after a failure box, under load.
+    if (close() && QGuiApplication::quitOnLastWindowClosed())
+        QCoreApplication::exit(EXIT_SUCCESS);
 }
 
 void pc::closeEvent(QCloseEvent *event)
