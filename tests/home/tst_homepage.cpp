@@ -36,6 +36,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimeEdit>
@@ -813,21 +814,85 @@ private slots:
         QVERIFY(!home()->isSynchronising());
     }
 
+    void aLongFailureIsShownWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("French") << "fr";
+    }
+
+    /// A failure higher than the log's box, that needs one line more beside the log's scroll bar than without it: the
+    /// bar comes only once the failure is in. Every row keeps the height its wrapped text needs at the width left
+    /// beside the bar, and the log shows the end of the failure. In a large window the log takes the room and needs no
+    /// bar; back in the small one the rows grow again.
     void aLongFailureIsShownWhole()
     {
+        QFETCH(QString, language);
+        QTranslator translator;
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(":/ts/tavernol_" + language));
+            QCoreApplication::installTranslator(&translator);
+        }
         m_fixture = std::make_unique<SignedInFixture>();
-        m_fixture->inject(
-            "countUserRecords",
-            Fault::error("The portal is closed for the harvest until the end of the month, come back then"));
+        m_fixture->inject("countUserRecords", Fault::error("Closed"));
         openWindow();
+        m_window->resize(800, 600);
         TRY_VERIFY(widget("pb_majnok")->isVisible());
         auto *log = widget<QTreeWidget>("majlist");
+        const QScrollBar *bar = log->verticalScrollBar();
+
+        const int margin = log->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, log) + 1;
+        const int wide = log->viewport()->width() + (bar->isVisible() ? bar->sizeHint().width() : 0) - 2 * margin;
+        const int narrow = wide - bar->sizeHint().width();
+        const QString failure = QCoreApplication::translate("CSynchro", "The synchronisation failed: %1");
+        const QByteArray end = "; come back then";
+        QByteArray reason = "The portal is closed for the harvest";
+        const auto height = [&](int width) {
+            return log->fontMetrics()
+                .boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, failure.arg(QString::fromLatin1(reason + end)))
+                .height();
+        };
+        const QList<QByteArray> words =
+            QByteArray("until the end of the month, while the cellar master checks every account and bottle")
+                .split(' ');
+        for (qsizetype next = 0; height(narrow) == height(wide) || height(wide) <= widget("w_maj_central")->height();
+             ++next) {
+            QVERIFY(next < 100 * words.size());
+            reason += ' ' + words[next % words.size()];
+        }
+        press(widget("pb_majnok"));
+        // The first step fails, so that the log needs no bar until the failure is in.
+        m_fixture->inject("getFieldsFromTable", Fault::error(reason + end));
+        press(widget("pb_maj"));
+        TRY_VERIFY(widget("pb_majnok")->isVisible());
         const QTreeWidgetItem *last = log->topLevelItem(log->topLevelItemCount() - 1);
-        QVERIFY(last->text(0).endsWith("come back then"));
-        const QRect row = log->visualItemRect(last);
-        const QRect needed = log->fontMetrics().boundingRect(row, Qt::TextWordWrap, last->text(0));
-        QVERIFY2(needed.height() > log->fontMetrics().height(), "the text fits on one line");
-        QVERIFY2(needed.height() <= row.height() && needed.width() <= row.width(), "the text is cut");
+        QVERIFY(last->text(0).endsWith(end));
+
+        const auto cutRows = [log, margin] {
+            QStringList cut;
+            for (int index = 0; index < log->topLevelItemCount(); ++index) {
+                const QTreeWidgetItem *item = log->topLevelItem(index);
+                const QRect text = log->visualItemRect(item).adjusted(margin, 0, -margin, 0);
+                const QRect needed = log->fontMetrics().boundingRect(text, Qt::TextWordWrap, item->text(0));
+                if (needed.height() > text.height() || needed.width() > text.width())
+                    cut << QString("%1 high for %2: %3").arg(text.height()).arg(needed.height()).arg(item->text(0));
+            }
+            return cut;
+        };
+        const auto showsEnd = [log, last] { return log->visualItemRect(last).bottom() < log->viewport()->height(); };
+        TRY_VERIFY(bar->isVisible());
+        TRY_COMPARE(cutRows(), QStringList());
+        TRY_VERIFY(showsEnd());
+
+        m_window->resize(1600, 1200);
+        TRY_VERIFY(!bar->isVisible());
+        TRY_COMPARE(cutRows(), QStringList());
+
+        m_window->resize(800, 600);
+        TRY_VERIFY(bar->isVisible());
+        TRY_COMPARE(cutRows(), QStringList());
+        TRY_VERIFY(showsEnd());
     }
 
     void closesAfterSendingTheLastChanges()

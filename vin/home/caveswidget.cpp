@@ -6,6 +6,7 @@
 #include "synchrothread.h"
 #include "texthelpers.h"
 #include "ui_caveswidget.h"
+#include "wrappedrows.h"
 
 #include <QKeyEvent>
 #include <QTabBar>
@@ -39,6 +40,9 @@ CavesWidget::CavesWidget(QWidget *parent)
     dressLinks();
     ui->w_maj_central->hide();
     ui->pb_majnok->hide();
+    // A long failure wraps, and the log shows its end.
+    new WrappedRows(ui->majlist);
+    followEnd(ui->majlist);
     ui->w_logo_gerer->installEventFilter(this);
     ui->mi_gerer->installEventFilter(this);
     ui->scrollAreaBreakingNews->viewport()->installEventFilter(this);

@@ -14,8 +14,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QScopeGuard>
-#include <QScrollBar>
-#include <QStyle>
 
 namespace {
 
@@ -23,7 +21,6 @@ constexpr int recoveryNoticeMs = 2000;
 /// Long enough to be read: the login page follows at once.
 constexpr int keptChangesNoticeMs = 6000;
 constexpr int actionColumnWidth = 180;
-constexpr int rowPadding = 4;
 
 bool hasStoredProfile()
 {
@@ -104,11 +101,6 @@ void CavesWidget::beginNewAction(const QString &action)
 {
     auto *item = new QTreeWidgetItem(ui->majlist, {action});
     item->setToolTip(0, action);
-    // The view wraps words but sizes its rows for one line, which would cut a long failure short.
-    const int margin = ui->majlist->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui->majlist) + 1;
-    const int width = ui->majlist->viewport()->width() - 2 * margin;
-    const QRect text = ui->majlist->fontMetrics().boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, action);
-    item->setSizeHint(0, QSize(width, text.height() + rowPadding));
     ui->majlist->scrollToBottom();
 }
 
