@@ -814,12 +814,7 @@ private slots:
         QVERIFY(!home()->isSynchronising());
     }
 
-    void aLongFailureIsShownWhole_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QString();
-        QTest::newRow("French") << "fr";
-    }
+    void aLongFailureIsShownWhole_data() { addLanguageRows(); }
 
     /// A failure higher than the log's box, that needs one line more beside the log's scroll bar than without it: the
     /// bar comes only once the failure is in. Every row keeps the height its wrapped text needs at the width left
@@ -828,12 +823,8 @@ private slots:
     void aLongFailureIsShownWhole()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
-        if (!language.isEmpty()) {
-            QVERIFY(translator.load(":/ts/tavernol_" + language));
-            QCoreApplication::installTranslator(&translator);
-        }
+        const TestLanguage texts(language);
+        QVERIFY(texts.ready());
         m_fixture = std::make_unique<SignedInFixture>();
         m_fixture->inject("countUserRecords", Fault::error("Closed"));
         openWindow();
