@@ -69,25 +69,9 @@ class HomePageTest : public MainWindowTest
 {
     Q_OBJECT
 
-    CavesWidget::Page page() const { return home()->currentPage(); }
     QString localText(const QString &statement, const QVariantList &values = {}) const
     {
         return m_fixture->localValue(statement, values).toString();
-    }
-
-    void openWindow()
-    {
-        m_window = std::make_unique<pc>();
-        m_window->show();
-    }
-
-    /// Waits for the start-up, or a synchronisation, to end on that page.
-    void settle(CavesWidget::Page expected = CavesWidget::CellarsPage)
-    {
-        // The form opens on the cellars page, which the start-up then fills.
-        TRY_VERIFY(!home()->isSynchronising() && page() == expected
-                   && (expected != CavesWidget::CellarsPage || !widget<QLabel>("labelWelcome")->text().isEmpty()));
-        dismissMessages();
     }
 
     /// A button that the cellars page made, by its text. New buttons are shown and placed by the next turns of the

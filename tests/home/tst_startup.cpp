@@ -32,21 +32,6 @@ class StartupTest : public MainWindowTest
 
     std::unique_ptr<SignedInFixture> m_fixture;
 
-    CavesWidget::Page page() const { return home()->currentPage(); }
-
-    void openWindow()
-    {
-        m_window = std::make_unique<pc>();
-        m_window->show();
-    }
-
-    void settle(CavesWidget::Page expected)
-    {
-        TRY_VERIFY(!home()->isSynchronising() && page() == expected
-                   && (expected != CavesWidget::CellarsPage || !widget<QLabel>("labelWelcome")->text().isEmpty()));
-        dismissMessages();
-    }
-
 private slots:
     void cleanup()
     {

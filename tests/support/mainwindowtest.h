@@ -22,6 +22,13 @@ protected:
         return child<Type>(m_window.get(), name);
     }
     QTabWidget *tabs() const { return widget<QTabWidget>("tw_cave"); }
+    CavesWidget::Page page() const { return home()->currentPage(); }
+
+    /// Builds and shows the main window, whose home page then runs its start-up.
+    void openWindow();
+    /// Waits for the start-up, or a synchronisation, to end on that page. The form opens on the cellars page, which
+    /// the start-up then fills.
+    void settle(CavesWidget::Page expected = CavesWidget::CellarsPage);
 
     /// For cleanup(): waits for a running synchronisation, destroys the window and dismisses what it left on screen.
     void closeWindow();
