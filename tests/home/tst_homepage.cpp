@@ -907,13 +907,21 @@ private slots:
         m_window.reset();
 
         // Stored maximised, the window still waits for its caller to show it: shown earlier, it would start the
-        // start-up, whose boxes wait for the user, before the splash's closing is armed.
-        m_window = std::make_unique<pc>();
-        QVERIFY(!m_window->isVisible());
-        m_window->show();
-        QVERIFY(m_window->isMaximized());
-        m_window->close();
-        m_window.reset();
+        // start-up, whose boxes wait for the user, before the splash's closing is armed. Restored, it takes the
+        // normal geometry it had, and closed maximised it keeps that one stored.
+        const QRect normal(available.topLeft() + QPoint(40, 30), QSize(640, 420));
+        QSettings("kvx_stock", "general").setValue("pos", normal.topLeft());
+        QSettings("kvx_stock", "general").setValue("size", normal.size());
+        for (int run = 0; run < 2; ++run) {
+            m_window = std::make_unique<pc>();
+            QVERIFY(!m_window->isVisible());
+            m_window->show();
+            QVERIFY(m_window->isMaximized());
+            QCOMPARE(m_window->normalGeometry().size(), normal.size());
+            m_window->close();
+            m_window.reset();
+        }
+        QCOMPARE(QSettings("kvx_stock", "general").value("size").toSize(), normal.size());
 
         // A window as high as the screen, as the default one is on an 800 by 600 screen: a title bar would push its
         // bottom off the screen, so it fills the screen instead. A lower one keeps its size.
@@ -923,7 +931,9 @@ private slots:
             QSettings("kvx_stock", "general").setValue("size", QSize(available.width() - 100, height));
             openWindow();
             QCOMPARE(m_window->isMaximized(), height == available.height());
-            QVERIFY(available.contains(m_window->frameGeometry()));
+            // Maximised, it would be restored to its normal geometry, which the screen holds too.
+            QVERIFY(
+                available.contains(m_window->isMaximized() ? m_window->normalGeometry() : m_window->frameGeometry()));
             m_window->close();
             m_window.reset();
         }
