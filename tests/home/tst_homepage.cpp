@@ -119,6 +119,13 @@ class HomePageTest : public MainWindowTest
         QCOMPARE(page(), CavesWidget::CellarsPage);
     }
 
+    /// Types as the keyboard does, into whatever has the window's focus.
+    void type(const QString &text) const
+    {
+        for (const QChar letter : text)
+            QTest::keyClick(m_window->windowHandle(), letter.toLatin1());
+    }
+
     bool shown(const QString &text) const
     {
         return QTest::qWaitFor([&text] { return shownMessages().contains(text); }, patienceMs);
@@ -578,9 +585,16 @@ private slots:
         if (portalDown)
             m_fixture->start();
         m_fixture->clearFaults();
-        widget<QLineEdit>("le_login")->setText(SignedInFixture::login);
-        widget<QLineEdit>("le_mdp")->setText(PortalFixture::password);
-        press(widget("pb_demarrer"));
+        // Typed as at the first start: the account field has the keyboard, and Tab leads to the password.
+        dismissMessages();
+        type(SignedInFixture::login);
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Tab);
+        type(PortalFixture::password);
+        auto *password = widget<QLineEdit>("le_mdp");
+        QCOMPARE(widget<QLineEdit>("le_login")->text(), SignedInFixture::login);
+        QCOMPARE(password->text(), PortalFixture::password);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Return);
         settle();
         const QList<QPair<QString, QString>> changes{
             {"Bouteille", QString("Bouteille_id = %1 AND Bouteille_prix = 31.5").arg(priced)},
