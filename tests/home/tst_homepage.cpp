@@ -6,6 +6,7 @@
 #include "chart.h"
 #include "checkedsql.h"
 #include "dashboardsample.h"
+#include "elidedbutton.h"
 #include "infoelement.h"
 #include "localdata.h"
 #include "mainwindowtest.h"
@@ -703,16 +704,20 @@ private slots:
         // Here the sections stand in one column, which needs no scrolling sideways.
         QVERIFY(!news->horizontalScrollBar()->isVisible());
 
-        // The long name gives way, and is shown whole in its tool tip.
+        // The long name gives way to the count, which stays whole, and is shown whole in its tool tip.
         const auto *menu = widget<QScrollArea>("sa_menu");
-        const QString cellar =
-            name + " - " + CaveWidget::bottleCountText(m_fixture->localCount("Bouteille", "Bouteille_dSortie IS NULL"));
-        const QPushButton *cellarButton = menuButton(cellar);
+        const QString count =
+            " - " + CaveWidget::bottleCountText(m_fixture->localCount("Bouteille", "Bouteille_dSortie IS NULL"));
+        const auto *cellarButton = qobject_cast<const ElidedButton *>(menuButton(name + count));
+        QVERIFY(cellarButton);
         for (const QPushButton *button : menu->widget()->findChildren<QPushButton *>()) {
             if (button->isVisibleTo(menu->widget()))
                 QVERIFY2(reachable(menu, button), qPrintable(button->text()));
         }
-        QCOMPARE(cellarButton->toolTip(), cellar);
+        QCOMPARE(cellarButton->toolTip(), name + count);
+        const QString shown = cellarButton->shownText();
+        QVERIFY2(shown.endsWith(QStringLiteral("\u2026") + count) && name.startsWith(shown.chopped(count.size() + 1)),
+                 qPrintable(shown));
     }
 
     void theCellarsPageFitsAMaximisedSmallScreen_data() { addLanguageRows(); }
