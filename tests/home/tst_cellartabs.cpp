@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -308,6 +310,46 @@ private slots:
     {
         closeWindow();
         m_fixture.reset();
+    }
+
+    void theCountersSaySingularOrPlural_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList english{"%1 - %2 bottles", "1 bottle\nTo be consumed", "1 bottle\nOptimized",
+                                  "%3 bottles\nTo be kept"};
+        QTest::newRow("en_US") << "en_US" << english;
+        QTest::newRow("C") << "C" << english;
+        QTest::newRow("de_DE") << "de_DE" << english;
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << QStringList{"%1 - %2 bouteilles", "1 bouteille\nÀ consommer",
+                                              "1 bouteille\nOptimisée", "%3 bouteilles\nÀ garder"};
+    }
+
+    /// One bottle to be consumed, one optimized and the others to be kept, in the languages that the program
+    /// chooses by the locale.
+    void theCountersSaySingularOrPlural()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, texts);
+        const auto untranslated = qScopeGuard([] {
+            for (QTranslator *translator : Application::instance()->findChildren<QTranslator *>()) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator;
+            }
+        });
+        Application::instance()->installTranslations(locale);
+        m_fixture = std::make_unique<SignedInFixture>(12);
+        m_fixture->stop();
+        const quint64 cellar = m_fixture->cellarId();
+        runSql(database(), "UPDATE Bouteille SET Bouteille_gardeMin = 90, Bouteille_gardeMax = 99");
+        giveEveryState(cellar);
+        openWindow();
+        const int present = m_fixture->localCount("Bouteille", "Bouteille_dSortie IS NULL");
+        QVERIFY(present > 2);
+        const QString name = Application::instance()->cave(cellar).name();
+        QCOMPARE(menuTexts().mid(0, 4),
+                 QStringList({texts[0].arg(name).arg(present), texts[1], texts[2], texts[3].arg(present - 2)}));
     }
 
     void aStateCounterOpensItsCellarWithThatStateOnly()
