@@ -96,38 +96,32 @@ def maximised(window):
     return found
 
 
-def restore(window):
-    """Sends the root window the _NET_WM_STATE request that takes both maximised states off the window."""
+def send_message(window, kind, data, target=None, mask=NO_EVENT_MASK):
+    """Sends a client message about the window, to the window itself or to another one such as the root."""
     xlib, display = open_display()
     event = Event()
     event.message.type = CLIENT_MESSAGE
     event.message.window = window
-    event.message.message_type = xlib.XInternAtom(display, b"_NET_WM_STATE", False)
+    event.message.message_type = xlib.XInternAtom(display, kind, False)
     event.message.format = 32
-    vertical, horizontal = maximised_atoms(xlib, display)
-    event.message.data[0] = NET_WM_STATE_REMOVE
-    event.message.data[1] = vertical
-    event.message.data[2] = horizontal
-    event.message.data[3] = SOURCE_PAGER
-    sent = xlib.XSendEvent(display, xlib.XDefaultRootWindow(display), False, SUBSTRUCTURE_REDIRECT_AND_NOTIFY,
+    for index, value in enumerate(data(xlib, display)):
+        event.message.data[index] = value
+    sent = xlib.XSendEvent(display, window if target is None else target(xlib, display), False, mask,
                            ctypes.byref(event))
-    xlib.XCloseDisplay(display)
+    xlib.XCloseDisplay(display)  # sends what is queued
     if not sent:
-        sys.exit("desktop.py: the request to restore could not be sent")
+        sys.exit("desktop.py: the %s message could not be sent" % kind.decode())
+
+
+def restore(window):
+    """Asks the window manager, as a pager would, to take both maximised states off the window."""
+    send_message(window, b"_NET_WM_STATE",
+                 lambda xlib, display: [NET_WM_STATE_REMOVE, *maximised_atoms(xlib, display), SOURCE_PAGER],
+                 target=lambda xlib, display: xlib.XDefaultRootWindow(display), mask=SUBSTRUCTURE_REDIRECT_AND_NOTIFY)
 
 
 def close(window):
-    xlib, display = open_display()
-    event = Event()
-    event.message.type = CLIENT_MESSAGE
-    event.message.window = window
-    event.message.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", False)
-    event.message.format = 32
-    event.message.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", False)
-    sent = xlib.XSendEvent(display, window, False, NO_EVENT_MASK, ctypes.byref(event))
-    xlib.XCloseDisplay(display)  # sends what is queued
-    if not sent:
-        sys.exit("desktop.py: the close request could not be sent")
+    send_message(window, b"WM_PROTOCOLS", lambda xlib, display: [xlib.XInternAtom(display, b"WM_DELETE_WINDOW", False)])
 
 
 def connect(path):

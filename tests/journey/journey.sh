@@ -142,6 +142,16 @@ app_ended() {
     ! kill -0 "$app_pid" 2>/dev/null
 }
 
+# Closes the main window, as its close button would, and expects tavernol to end with status 0.
+close_window() {
+    local status=0
+    python3 "$here/desktop.py" close "$window" || fail "the window could not be asked to close"
+    wait_for 60 "the end of tavernol" app_ended
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" = 0 ] || fail "tavernol ended with status $status"
+}
+
 window_manager_ready() {
     still_running "$wm_pid" "$window_manager"
     python3 "$here/desktop.py" managed
@@ -279,12 +289,7 @@ begin "downloading the cellar"
 wait_for 60 "the download of the $bottle_count bottles" bottles_stored
 
 begin "closing the window"
-python3 "$here/desktop.py" close "$window" || fail "the window could not be asked to close"
-wait_for 60 "the end of tavernol" app_ended
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" = 0 ] || fail "tavernol ended with status $status"
+close_window
 
 begin "checking the local database"
 python3 "$here/desktop.py" intact "$home/.tavernol/data" || fail "the local database is damaged"
@@ -308,12 +313,7 @@ if [ -n "$window_manager" ]; then
     wait_for 20 "the window's restoring" window_resized_from "$maximised_size"
     [ "$(window_size)" = 640x420 ] || fail "the restored window is $(window_size), not 640x420"
     begin "closing the restored window"
-    python3 "$here/desktop.py" close "$window" || fail "the window could not be asked to close"
-    wait_for 60 "the end of tavernol" app_ended
-    status=0
-    wait "$app_pid" || status=$?
-    app_pid=""
-    [ "$status" = 0 ] || fail "tavernol ended with status $status"
+    close_window
     grep -qx 'size=@Size(640 420)' "$window_settings" && grep -qx 'showMaximized=false' "$window_settings" ||
         fail "the window's size was not kept: $(tr '\n' ' ' <"$window_settings")"
 fi
