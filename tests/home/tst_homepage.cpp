@@ -180,6 +180,7 @@ private slots:
         QVERIFY(!window->verticalScrollBar()->isVisible());
         QVERIFY(widget("pb_demarrer")->isEnabled() && widget("gr_mdp")->isEnabled());
         QCOMPARE(login->text(), "alice");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
 
         portal.inject("getEncryptedPassword", Fault::dropRequest());
         password->setText(PortalFixture::password);
