@@ -182,6 +182,29 @@ private slots:
         }
     }
 
+    void theFreeTextFindsEveryLevelOfTheOrigin()
+    {
+        const std::unique_ptr<CellarTab> tab = openTab();
+        const auto inBordeaux = [](const Bottle &b) {
+            return present(b) && b.getProvenanceFullName().split(u'>').contains("Bordeaux");
+        };
+        const Cave::IdSet bordeaux = tab->bottlesWhere(inBordeaux);
+        const Cave::IdSet below =
+            tab->bottlesWhere([&](const Bottle &b) { return inBordeaux(b) && b.getProvenanceName() != "Bordeaux"; });
+        QVERIFY(!below.isEmpty());
+
+        tab->typeFilter("bordeaux");
+        QVERIFY(tab->shown().listed.contains(bordeaux));
+        QVERIFY(tab->shown().tiled.contains(bordeaux));
+
+        // The filter's own example, on a bottle of a region under Bordeaux.
+        const Bottle &one = *Application::instance()->cave(cellarId()).bottle(*below.begin());
+        tab->typeFilter(QString("%1 %2 bordeaux").arg(one.getRobeName().toLower()).arg(one.getMillesime()));
+        QVERIFY2(tab->shown().listed.contains(one.getId()), qPrintable(one.getProvenanceFullName()));
+        QVERIFY(tab->shown().tiled.contains(one.getId()));
+        tab->typeFilter({});
+    }
+
     void aGroupFilteredWhileTheTabIsHiddenComesBack()
     {
         const std::unique_ptr<CellarTab> tab = openTab();
