@@ -430,6 +430,50 @@ private slots:
         QCOMPARE(tab->list()->columnWidth(CellarListModel::Appellation), width);
     }
 
+    void theStretchedColumnKeepsToTheWindow_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("stored in a large window") << QString();
+        QTest::newRow("stored with the stretched width") << "60,20,321,0,100,0,120,80,1500";
+    }
+
+    void theStretchedColumnKeepsToTheWindow()
+    {
+        QFETCH(QString, stored);
+        constexpr int width = 321;
+        const auto openList = [this](QSize size) {
+            std::unique_ptr<CellarTab> tab = openTab();
+            (*tab)->resize(size);
+            tab->clickButton("tb_aff_list");
+            return tab;
+        };
+        const auto storageWidth = [](const CellarTab &tab) {
+            return tab.list()->columnWidth(CellarListModel::Storage);
+        };
+        const auto fillsTheRoom = [](const CellarTab &tab) {
+            return tab.list()->header()->length() == tab.list()->viewport()->width();
+        };
+
+        if (stored.isEmpty()) {
+            const std::unique_ptr<CellarTab> tab = openList({1920, 1080});
+            tab->list()->header()->resizeSection(CellarListModel::Appellation, width);
+            QVERIFY(fillsTheRoom(*tab));
+            QCOMPARE(storedColumnSizes().value(CellarListModel::Appellation), width);
+        } else {
+            userSettings().setValue("Columns-sizes", stored);
+        }
+
+        const std::unique_ptr<CellarTab> small = openList({800, 600});
+        QCOMPARE(small->list()->columnWidth(CellarListModel::Appellation), width);
+        // The others leave the last column no room: it takes the width of its contents, not that of another window.
+        const int room = small->list()->viewport()->width();
+        QVERIFY(small->list()->header()->sectionPosition(CellarListModel::Storage) >= room);
+        QVERIFY2(storageWidth(*small) < room, qPrintable(QString::number(storageWidth(*small))));
+        const std::unique_ptr<CellarTab> large = openList({1920, 1080});
+        QCOMPARE(large->list()->columnWidth(CellarListModel::Appellation), width);
+        QVERIFY(fillsTheRoom(*large));
+    }
+
     void tileSizeStaysReadable()
     {
         const std::unique_ptr<CellarTab> tab = openTab();
