@@ -592,8 +592,8 @@ private slots:
         QTest::newRow("no vintage") << "vintageAction" << text("cb_mil", "") << "Vin_millesime"
                                     << "0";
         QTest::newRow("no capacity") << "formatAction" << text("cb_contenance", "")
-                                     << "Contenance_name || '-' || Contenance_id"
-                                     << "-0";
+                                     << "typeof(Contenance_name) || '-' || typeof(Contenance_id)"
+                                     << "null-null";
         QTest::newRow("price with a comma") << "priceAction" << text("le_prix", "12,5") << "Bouteille_prix"
                                             << "12.5";
         QTest::newRow("price with a point") << "priceAction" << text("le_prix", "7.25") << "Bouteille_prix"
