@@ -76,8 +76,9 @@ void CellarTreeWidget::setColumnsSizes(const QList<int> &sizes)
     // The stretched column takes what the others leave, in this window: a width stored from another window is not
     // its own, and earlier versions stored it.
     const QScopedValueRollback silent(m_silent, true);
+    const int stretched = stretchedColumn();
     for (int column = 0; column < sizes.size(); ++column) {
-        if (!m_tree->isColumnHidden(column) && column != stretchedColumn())
+        if (!m_tree->isColumnHidden(column) && column != stretched)
             m_tree->setColumnWidth(column, sizes[column]);
     }
     m_columnsSized = true;
@@ -159,8 +160,8 @@ void CellarTreeWidget::arrangeRows()
         return;
     if (!m_columnsSized)
         autoResize();
-    else
-        m_tree->resizeColumnToContents(stretchedColumn()); // its width where the others leave it no room
+    else if (const int stretched = stretchedColumn(); stretched >= 0)
+        m_tree->resizeColumnToContents(stretched); // its width where the others leave it no room
 }
 
 void CellarTreeWidget::showSelection()
