@@ -315,6 +315,10 @@
         <source> Quick Search (%1 shown results out of %2 availables results)</source>
         <translation> Recherche rapide (%1 résultats affichés sur %2 disponibles)</translation>
     </message>
+    <message>
+        <source>Please enter a price between 0 and %1, or do not enter any one.</source>
+        <translation>Veuillez saisir un prix entre 0 et %1, ou n&apos;en saisir aucun.</translation>
+    </message>
 </context>
 <context>
     <name>BottleSheet</name>
