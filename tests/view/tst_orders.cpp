@@ -107,13 +107,15 @@ class OrdersTest : public MainWindowTest
         settle();
     }
 
-    QList<quint64> presentBottles(quint64 cave, int count) const
+    /// The first present bottles of the cellar by id, of any colour or of that one.
+    QList<quint64> presentBottles(quint64 cave, int count, const QString &colour = {}) const
     {
         QSqlQuery rows =
             runSql(local(),
                    "SELECT Bouteille_id FROM Bouteille JOIN ElementDeRangement USING (ElementDeRangement_id) "
-                   "WHERE Cave_id = ? AND Bouteille_dSortie IS NULL ORDER BY Bouteille_id LIMIT ?",
-                   {cave, count});
+                   "WHERE Cave_id = ? AND Bouteille_dSortie IS NULL AND (? OR Couleur_name = ?) "
+                   "ORDER BY Bouteille_id LIMIT ?",
+                   {cave, colour.isEmpty(), colour, count});
         QList<quint64> ids;
         while (rows.next())
             ids << rows.value(0).toULongLong();
@@ -260,20 +262,6 @@ class OrdersTest : public MainWindowTest
     quint64 newestOrder() const
     {
         return m_fixture->localValue("SELECT MAX(Transaction_id) FROM `Transaction`").toULongLong();
-    }
-
-    /// The present bottles of that colour that the file holds in the cellar, by id.
-    QList<quint64> bottlesOfColour(quint64 cave, const QString &colour) const
-    {
-        QSqlQuery rows =
-            runSql(local(),
-                   "SELECT Bouteille_id FROM Bouteille JOIN ElementDeRangement USING (ElementDeRangement_id) "
-                   "WHERE Cave_id = ? AND Bouteille_dSortie IS NULL AND Couleur_name = ? ORDER BY Bouteille_id",
-                   {cave, colour});
-        QList<quint64> ids;
-        while (rows.next())
-            ids << rows.value(0).toULongLong();
-        return ids;
     }
 
     /// The colour of most present bottles of the cellar.
@@ -636,8 +624,8 @@ private slots:
         const quint64 own = m_fixture->cellarId();
         const quint64 cave = change == "withdrawal" ? m_cellarmanCave : own;
         const QString colour = commonestColour(cave);
-        QList<quint64> ofColour = bottlesOfColour(cave, colour);
-        QVERIFY2(ofColour.size() >= 3, qPrintable(colour));
+        QList<quint64> ofColour = presentBottles(cave, 3, colour);
+        QVERIFY2(ofColour.size() == 3, qPrintable(colour));
         if (change == "reception") {
             // A processed withdrawal of two bottles, which come back in that colour.
             const QList<quint64> held = presentBottles(m_cellarmanCave, 2);
