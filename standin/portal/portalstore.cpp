@@ -15,7 +15,9 @@ constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
 QString preparedDatabasePath(const QString &directory)
 {
-    if (!QDir().mkpath(QFileInfo(directory).absolutePath()) || !makePrivateFolder(directory))
+    // Only the folders above it are made as the umask has them.
+    const QString folder = QDir::cleanPath(QDir(directory).absolutePath());
+    if (!QDir().mkpath(QFileInfo(folder).path()) || !makePrivateFolder(folder))
         throw Refusal(Refusal::StorageFailure, "Cannot create the folder " + directory);
     // Made here, as SQLite would make it open to all that the umask allows; SQLite gives the journal and the shared
     // memory beside it the database's own mode.
