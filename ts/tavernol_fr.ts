@@ -1291,10 +1291,6 @@ To be kept</source>
         <translation>Une erreur s&apos;est produite. Envoi des informations de récupération</translation>
     </message>
     <message>
-        <source>Unable to send recovery information</source>
-        <translation>Impossible d&apos;envoyer les informations de récupération</translation>
-    </message>
-    <message>
         <source>Your profile could not be removed from this computer: %1</source>
         <translation>Votre profil n&apos;a pas pu être retiré de cet ordinateur : %1</translation>
     </message>
@@ -1341,6 +1337,14 @@ To be kept</source>
     <message>
         <source>The synchronisation failed: your changes are kept on this computer and will be sent when this account signs in again.</source>
         <translation>La synchronisation a échoué : vos modifications sont conservées sur cet ordinateur et seront envoyées à la prochaine connexion de ce compte.</translation>
+    </message>
+    <message>
+        <source>The synchronisation failed: your changes are kept on this computer. One or more records are too large for the portal: they are sent only once this account signs in again and their text is shortened.</source>
+        <translation>La synchronisation a échoué : vos modifications sont conservées sur cet ordinateur. Un ou plusieurs enregistrements sont trop grands pour le portail : ils ne seront envoyés qu&apos;une fois ce compte reconnecté et leur texte raccourci.</translation>
+    </message>
+    <message>
+        <source>The synchronisation failed: your changes are kept on this computer.</source>
+        <translation>La synchronisation a échoué : vos modifications sont conservées sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
