@@ -94,10 +94,14 @@ QSqlDatabase &Application::database()
 
 void Application::installTranslations(const QString &localeName)
 {
-    for (const char *catalogue : {":/ts/qtbase_", ":/ts/tavernol_"}) {
+    const QString ours = ":/ts/tavernol_";
+    for (const QString &catalogue : {QString(":/ts/qtbase_"), ours}) {
         auto *translator = new QTranslator(this);
-        if (translator->load(catalogue + localeName))
+        // The English texts are the sources; their own catalogue only gives their counts a singular and a plural.
+        if (translator->load(catalogue + localeName) || (catalogue == ours && translator->load(ours + "en")))
             installTranslator(translator);
+        else
+            delete translator;
     }
 }
 

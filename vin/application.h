@@ -28,7 +28,8 @@ public:
     /// Throws GenericException, and inserts nothing, when there is no such cellar.
     Cave &cave(quint64 id) { return m_caves[id]; }
 
-    /// Installs the embedded texts for a locale such as "fr_FR". A locale without any keeps the English ones.
+    /// Installs the embedded texts for a locale such as "fr_FR". A locale without any keeps the English ones, whose
+    /// counts then say "1 bottle" and "2 bottles".
     void installTranslations(const QString &localeName);
 
     bool notify(QObject *receiver, QEvent *event) override;

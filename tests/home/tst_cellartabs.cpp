@@ -18,13 +18,16 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 
 namespace {
@@ -113,6 +116,16 @@ class CellarTabsTest : public MainWindowTest
     void pressMenuButton(const QString &text)
     {
         tabs()->setCurrentIndex(0);
+        QPushButton *found = menuButton(text);
+        QVERIFY(found);
+        dismissMessages();
+        click(found);
+        dismissMessages();
+    }
+
+    /// A button of the cellars page, scrolled into the view of the links.
+    QPushButton *menuButton(const QString &text) const
+    {
         QPushButton *found = nullptr;
         std::ignore = QTest::qWaitFor(
             [&] {
@@ -123,11 +136,12 @@ class CellarTabsTest : public MainWindowTest
                 return found != nullptr;
             },
             patienceMs);
-        QVERIFY2(found, qPrintable(text + " is not among " + menuTexts().join(", ")));
+        if (!found) {
+            qWarning("%s is not among %s", qPrintable(text), qPrintable(menuTexts().join(", ")));
+            return nullptr;
+        }
         widget<QScrollArea>("sa_menu")->ensureWidgetVisible(found);
-        dismissMessages();
-        click(found);
-        dismissMessages();
+        return found;
     }
 
     QString cellarButtonText(quint64 cellar) const
@@ -193,6 +207,46 @@ private slots:
     {
         closeWindow();
         m_fixture.reset();
+    }
+
+    void theCountersSaySingularOrPlural_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList english{"%1 - %2 bottles", "1 bottle\nTo be consumed", "1 bottle\nOptimized",
+                                  "%3 bottles\nTo be kept"};
+        QTest::newRow("en_US") << "en_US" << english;
+        QTest::newRow("C") << "C" << english;
+        QTest::newRow("de_DE") << "de_DE" << english;
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << QStringList{"%1 - %2 bouteilles", "1 bouteille\nÀ consommer",
+                                              "1 bouteille\nOptimisée", "%3 bouteilles\nÀ garder"};
+    }
+
+    /// One bottle to be consumed, one optimized and the others to be kept, in the languages that the program
+    /// chooses by the locale.
+    void theCountersSaySingularOrPlural()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, texts);
+        const auto untranslated = qScopeGuard([] {
+            for (QTranslator *translator : Application::instance()->findChildren<QTranslator *>()) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator;
+            }
+        });
+        Application::instance()->installTranslations(locale);
+        m_fixture = std::make_unique<SignedInFixture>(12);
+        m_fixture->stop();
+        const quint64 cellar = m_fixture->cellarId();
+        runSql(database(), "UPDATE Bouteille SET Bouteille_gardeMin = 90, Bouteille_gardeMax = 99");
+        giveEveryState(cellar);
+        openWindow();
+        const int present = m_fixture->localCount("Bouteille", "Bouteille_dSortie IS NULL");
+        QVERIFY(present > 2);
+        const QString name = Application::instance()->cave(cellar).name();
+        QCOMPARE(menuTexts().mid(0, 4),
+                 QStringList({texts[0].arg(name).arg(present), texts[1], texts[2], texts[3].arg(present - 2)}));
     }
 
     void aStateCounterOpensItsCellarWithThatStateOnly()
@@ -322,6 +376,40 @@ private slots:
         const auto *window =
             m_window->centralWidget()->findChild<QScrollArea *>("scrollArea", Qt::FindDirectChildrenOnly);
         QVERIFY(!window->verticalScrollBar()->isVisible() && !window->horizontalScrollBar()->isVisible());
+    }
+
+    /// A cellars page of many origins makes the window of 800 by 600 scroll, here to its end. The tab that a cellar's
+    /// button opens, or brings forward, starts at its top: its tab bar and close button are in view.
+    void aCellarTabOpensAtItsTop()
+    {
+        m_fixture = std::make_unique<SignedInFixture>(300);
+        m_fixture->stop();
+        const quint64 cellar = m_fixture->cellarId();
+        runSql(database(), "UPDATE Bouteille SET Provenance_fullName = 'France>Région ' || (Bouteille_id % 30)");
+        openWindow();
+        m_window->resize(800, 600);
+        TRY_COMPARE(m_window->size(), QSize(800, 600));
+        auto *window = m_window->centralWidget()->findChild<QScrollArea *>("scrollArea", Qt::FindDirectChildrenOnly);
+        QScrollBar *bar = window->verticalScrollBar();
+        const auto inView = [window](const QWidget *part) {
+            return part && part->isVisible()
+                   && window->viewport()->rect().contains(
+                       QRect(part->mapTo(window->viewport(), QPoint()), part->size()));
+        };
+        const QTabBar *tabBar = tabs()->tabBar();
+        for (const char *opening : {"opened", "brought forward"}) {
+            tabs()->setCurrentIndex(0);
+            TRY_VERIFY(bar->maximum() > 0);
+            bar->setValue(bar->maximum());
+            QPushButton *button = menuButton(cellarButtonText(cellar));
+            QVERIFY(inView(button));
+            click(button);
+            dismissMessages();
+            QVERIFY(currentTab());
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                inView(tabBar) && inView(tabBar->tabButton(tabs()->currentIndex(), QTabBar::RightSide)),
+                qPrintable(QString("%1: the window is scrolled by %2").arg(opening).arg(bar->value())), patienceMs);
+        }
     }
 
     void aTagOfAnotherCellarOpensThatCellar()

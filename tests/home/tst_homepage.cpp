@@ -6,6 +6,7 @@
 #include "chart.h"
 #include "checkedsql.h"
 #include "dashboardsample.h"
+#include "elidedbutton.h"
 #include "infoelement.h"
 #include "localdata.h"
 #include "mainwindowtest.h"
@@ -119,6 +120,13 @@ class HomePageTest : public MainWindowTest
         QCOMPARE(page(), CavesWidget::CellarsPage);
     }
 
+    /// Types as the keyboard does, into whatever has the window's focus.
+    void type(const QString &text) const
+    {
+        for (const QChar letter : text)
+            QTest::keyClick(m_window->windowHandle(), letter.toLatin1());
+    }
+
     bool shown(const QString &text) const
     {
         return QTest::qWaitFor([&text] { return shownMessages().contains(text); }, patienceMs);
@@ -172,6 +180,7 @@ private slots:
         QVERIFY(!window->verticalScrollBar()->isVisible());
         QVERIFY(widget("pb_demarrer")->isEnabled() && widget("gr_mdp")->isEnabled());
         QCOMPARE(login->text(), "alice");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
 
         portal.inject("getEncryptedPassword", Fault::dropRequest());
         password->setText(PortalFixture::password);
@@ -592,9 +601,16 @@ private slots:
         if (portalDown)
             m_fixture->start();
         m_fixture->clearFaults();
-        widget<QLineEdit>("le_login")->setText(SignedInFixture::login);
-        widget<QLineEdit>("le_mdp")->setText(PortalFixture::password);
-        press(widget("pb_demarrer"));
+        // Typed as at the first start: the account field has the keyboard, and Tab leads to the password.
+        dismissMessages();
+        type(SignedInFixture::login);
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Tab);
+        type(PortalFixture::password);
+        auto *password = widget<QLineEdit>("le_mdp");
+        QCOMPARE(widget<QLineEdit>("le_login")->text(), SignedInFixture::login);
+        QCOMPARE(password->text(), PortalFixture::password);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Return);
         if (tooLarge)
             settle(CavesWidget::UpdatePage);
         else
@@ -715,16 +731,20 @@ private slots:
         // Here the sections stand in one column, which needs no scrolling sideways.
         QVERIFY(!news->horizontalScrollBar()->isVisible());
 
-        // The long name gives way, and is shown whole in its tool tip.
+        // The long name gives way to the count, which stays whole, and is shown whole in its tool tip.
         const auto *menu = widget<QScrollArea>("sa_menu");
-        const QString cellar =
-            name + " - " + CaveWidget::bottleCountText(m_fixture->localCount("Bouteille", "Bouteille_dSortie IS NULL"));
-        const QPushButton *cellarButton = menuButton(cellar);
+        const QString count =
+            " - " + CaveWidget::bottleCountText(m_fixture->localCount("Bouteille", "Bouteille_dSortie IS NULL"));
+        const auto *cellarButton = qobject_cast<const ElidedButton *>(menuButton(name + count));
+        QVERIFY(cellarButton);
         for (const QPushButton *button : menu->widget()->findChildren<QPushButton *>()) {
             if (button->isVisibleTo(menu->widget()))
                 QVERIFY2(reachable(menu, button), qPrintable(button->text()));
         }
-        QCOMPARE(cellarButton->toolTip(), cellar);
+        QCOMPARE(cellarButton->toolTip(), name + count);
+        const QString shown = cellarButton->shownText();
+        QVERIFY2(shown.endsWith(QStringLiteral("\u2026") + count) && name.startsWith(shown.chopped(count.size() + 1)),
+                 qPrintable(shown));
     }
 
     void theCellarsPageFitsAMaximisedSmallScreen_data() { addLanguageRows(); }
@@ -933,13 +953,21 @@ private slots:
         m_window.reset();
 
         // Stored maximised, the window still waits for its caller to show it: shown earlier, it would start the
-        // start-up, whose boxes wait for the user, before the splash's closing is armed.
-        m_window = std::make_unique<pc>();
-        QVERIFY(!m_window->isVisible());
-        m_window->show();
-        QVERIFY(m_window->isMaximized());
-        m_window->close();
-        m_window.reset();
+        // start-up, whose boxes wait for the user, before the splash's closing is armed. Restored, it takes the
+        // normal geometry it had, and closed maximised it keeps that one stored.
+        const QRect normal(available.topLeft() + QPoint(40, 30), QSize(640, 420));
+        QSettings("kvx_stock", "general").setValue("pos", normal.topLeft());
+        QSettings("kvx_stock", "general").setValue("size", normal.size());
+        for (int run = 0; run < 2; ++run) {
+            m_window = std::make_unique<pc>();
+            QVERIFY(!m_window->isVisible());
+            m_window->show();
+            QVERIFY(m_window->isMaximized());
+            QCOMPARE(m_window->normalGeometry().size(), normal.size());
+            m_window->close();
+            m_window.reset();
+        }
+        QCOMPARE(QSettings("kvx_stock", "general").value("size").toSize(), normal.size());
 
         // A window as high as the screen, as the default one is on an 800 by 600 screen: a title bar would push its
         // bottom off the screen, so it fills the screen instead. A lower one keeps its size.
@@ -949,7 +977,9 @@ private slots:
             QSettings("kvx_stock", "general").setValue("size", QSize(available.width() - 100, height));
             openWindow();
             QCOMPARE(m_window->isMaximized(), height == available.height());
-            QVERIFY(available.contains(m_window->frameGeometry()));
+            // Maximised, it would be restored to its normal geometry, which the screen holds too.
+            QVERIFY(
+                available.contains(m_window->isMaximized() ? m_window->normalGeometry() : m_window->frameGeometry()));
             m_window->close();
             m_window.reset();
         }

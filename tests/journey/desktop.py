@@ -2,6 +2,8 @@
 """What the journey asks of the desktop and of the local database, with or without a window manager.
 
   desktop.py close WINDOW   asks the window to close, as its close button would (WM_DELETE_WINDOW)
+  desktop.py maximised WINDOW  succeeds when the window manager shows the window maximised
+  desktop.py restore WINDOW    asks the window manager to restore a maximised window, as its button would
   desktop.py bottles FILE   prints the number of bottles in a local database, 0 while it has none
   desktop.py intact FILE    succeeds when SQLite finds the database sound
   desktop.py foreign FILE   writes another program's database
@@ -16,6 +18,9 @@ import sys
 
 CLIENT_MESSAGE = 33
 NO_EVENT_MASK = 0
+SUBSTRUCTURE_REDIRECT_AND_NOTIFY = (1 << 20) | (1 << 19)
+NET_WM_STATE_REMOVE = 0
+SOURCE_PAGER = 2
 ANY_PROPERTY_TYPE = 0
 SUCCESS = 0
 
@@ -69,18 +74,54 @@ def managed():
     return found
 
 
-def close(window):
+def maximised_atoms(xlib, display):
+    return [xlib.XInternAtom(display, name, False)
+            for name in (b"_NET_WM_STATE_MAXIMIZED_VERT", b"_NET_WM_STATE_MAXIMIZED_HORZ")]
+
+
+def maximised(window):
+    """Whether the window's _NET_WM_STATE holds both maximised states."""
+    xlib, display = open_display()
+    kind, size, count, left, data = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(), \
+        ctypes.c_void_p()
+    states = []
+    if xlib.XGetWindowProperty(display, window, xlib.XInternAtom(display, b"_NET_WM_STATE", False), 0, 64, False,
+                               ANY_PROPERTY_TYPE, ctypes.byref(kind), ctypes.byref(size), ctypes.byref(count),
+                               ctypes.byref(left), ctypes.byref(data)) == SUCCESS and data:
+        states = list(ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[:count.value])
+    if data:
+        xlib.XFree(data)
+    found = all(atom in states for atom in maximised_atoms(xlib, display))
+    xlib.XCloseDisplay(display)
+    return found
+
+
+def send_message(window, kind, data, target=None, mask=NO_EVENT_MASK):
+    """Sends a client message about the window, to the window itself or to another one such as the root."""
     xlib, display = open_display()
     event = Event()
     event.message.type = CLIENT_MESSAGE
     event.message.window = window
-    event.message.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", False)
+    event.message.message_type = xlib.XInternAtom(display, kind, False)
     event.message.format = 32
-    event.message.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", False)
-    sent = xlib.XSendEvent(display, window, False, NO_EVENT_MASK, ctypes.byref(event))
+    for index, value in enumerate(data(xlib, display)):
+        event.message.data[index] = value
+    sent = xlib.XSendEvent(display, window if target is None else target(xlib, display), False, mask,
+                           ctypes.byref(event))
     xlib.XCloseDisplay(display)  # sends what is queued
     if not sent:
-        sys.exit("desktop.py: the close request could not be sent")
+        sys.exit("desktop.py: the %s message could not be sent" % kind.decode())
+
+
+def restore(window):
+    """Asks the window manager, as a pager would, to take both maximised states off the window."""
+    send_message(window, b"_NET_WM_STATE",
+                 lambda xlib, display: [NET_WM_STATE_REMOVE, *maximised_atoms(xlib, display), SOURCE_PAGER],
+                 target=lambda xlib, display: xlib.XDefaultRootWindow(display), mask=SUBSTRUCTURE_REDIRECT_AND_NOTIFY)
+
+
+def close(window):
+    send_message(window, b"WM_PROTOCOLS", lambda xlib, display: [xlib.XInternAtom(display, b"WM_DELETE_WINDOW", False)])
 
 
 def connect(path):
@@ -117,6 +158,10 @@ def main(arguments):
     command, operand = (arguments + [""])[:2]
     if command == "close":
         close(int(operand, 0))
+    elif command == "maximised":
+        sys.exit(0 if maximised(int(operand, 0)) else 1)
+    elif command == "restore":
+        restore(int(operand, 0))
     elif command == "bottles":
         print(bottles(operand))
     elif command == "intact":

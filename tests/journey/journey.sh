@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A new user's first journey through the real program, in a real X window: sign in with real key presses at the local
 # portal, let the cellar download, close the window, and expect exit status 0 with the cellar kept in the local file.
+# Under the window manager, a window stored maximised must restore to the size it had before.
 # Then the program is started on local files that it cannot use, or only read: each time the box that says so must
 # stay up until OK; after it the program either works on, or ends with a failure status, and never runs on without
 # a window.
@@ -122,8 +123,33 @@ bottles_stored() {
     [ "$(python3 "$here/desktop.py" bottles "$home/.tavernol/data" 2>/dev/null)" = "$bottle_count" ]
 }
 
+# The inside of the main window, as the window manager shows it: WIDTHxHEIGHT.
+window_size() {
+    xdotool getwindowgeometry --shell "$window" 2>/dev/null | sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd x
+}
+
+window_resized_from() {
+    still_running "$app_pid" tavernol
+    [ "$(window_size)" != "$1" ]
+}
+
+window_maximised() {
+    still_running "$app_pid" tavernol
+    python3 "$here/desktop.py" maximised "$window"
+}
+
 app_ended() {
     ! kill -0 "$app_pid" 2>/dev/null
+}
+
+# Closes the main window, as its close button would, and expects tavernol to end with status 0.
+close_window() {
+    local status=0
+    python3 "$here/desktop.py" close "$window" || fail "the window could not be asked to close"
+    wait_for 60 "the end of tavernol" app_ended
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" = 0 ] || fail "tavernol ended with status $status"
 }
 
 window_manager_ready() {
@@ -260,17 +286,34 @@ begin "downloading the cellar"
 wait_for 60 "the download of the $bottle_count bottles" bottles_stored
 
 begin "closing the window"
-python3 "$here/desktop.py" close "$window" || fail "the window could not be asked to close"
-wait_for 60 "the end of tavernol" app_ended
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" = 0 ] || fail "tavernol ended with status $status"
+close_window
 
 begin "checking the local database"
 python3 "$here/desktop.py" intact "$home/.tavernol/data" || fail "the local database is damaged"
 stored=$(python3 "$here/desktop.py" bottles "$home/.tavernol/data") || fail "the local database could not be read"
 [ "$stored" = "$bottle_count" ] || fail "the local database holds $stored bottles, not $bottle_count"
+
+# Under a window manager, a window closed maximised opens maximised, and the manager's restore gives back the size
+# it had before, which the next close keeps.
+if [ -n "$window_manager" ]; then
+    window_settings=$XDG_CONFIG_HOME/kvx_stock/general.conf
+    printf '[General]\npos=@Point(40 30)\nsize=@Size(640 420)\nshowMaximized=true\n' >"$window_settings"
+    begin "starting tavernol maximised, after a size of 640 by 420"
+    "$tavernol" >"$work/tavernol.log" 2>&1 &
+    app_pid=$!
+    wait_for 30 "the main window's showing" main_window_shown
+    wait_for 20 "the window's maximising" window_maximised
+    wait_for 20 "the splash screen's closing" splash_gone
+    begin "restoring the maximised window"
+    maximised_size=$(window_size)
+    python3 "$here/desktop.py" restore "$window" || fail "the window could not be asked to restore"
+    wait_for 20 "the window's restoring" window_resized_from "$maximised_size"
+    [ "$(window_size)" = 640x420 ] || fail "the restored window is $(window_size), not 640x420"
+    begin "closing the restored window"
+    close_window
+    grep -qx 'size=@Size(640 420)' "$window_settings" && grep -qx 'showMaximized=false' "$window_settings" ||
+        fail "the window's size was not kept: $(tr '\n' ' ' <"$window_settings")"
+fi
 
 cp "$home/.tavernol/data" "$work/good-data"
 chmod a-w "$home/.tavernol/data"

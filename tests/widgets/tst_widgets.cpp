@@ -137,6 +137,35 @@ private slots:
         }
     }
 
+    void aNarrowButtonKeepsItsEndWhole()
+    {
+        QWidget host;
+        auto *layout = new QVBoxLayout(&host);
+        const QString end = " - 12 bottle(s) && more";
+        auto *button = new ElidedButton("Bread && Wine, the cellar under the old house", &host, end);
+        layout->addWidget(button);
+        host.resize(button->fontMetrics().horizontalAdvance(button->text()) * 2, 60);
+        host.show();
+        QCOMPARE(button->text(), "Bread && Wine, the cellar under the old house" + end);
+        QCOMPARE(button->shownText(), button->text());
+        QCOMPARE(button->toolTip(), "Bread & Wine, the cellar under the old house - 12 bottle(s) & more");
+
+        // The name gives way before the end, until the end and an ellipsis no longer fit: then the whole text does.
+        bool endKept = false, endCut = false;
+        for (int width = button->fontMetrics().horizontalAdvance(button->toolTip()) + 40; width >= 40; width -= 2) {
+            host.resize(width, 60);
+            const QString shown = button->shownText();
+            if (shown == button->text())
+                continue;
+            QVERIFY2(shown.endsWith(QStringLiteral("\u2026")) || shown.endsWith(QStringLiteral("\u2026") + end),
+                     qPrintable(shown));
+            const QString start = shown.left(shown.indexOf(QStringLiteral("\u2026")));
+            QVERIFY2(button->text().startsWith(start) && start.count('&') % 2 == 0, qPrintable(shown));
+            (shown.endsWith(end) ? endKept : endCut) = true;
+        }
+        QVERIFY(endKept && endCut);
+    }
+
     void completionIgnoresAccentsAndSurvivesItsCompleter()
     {
         Combopleter box;

@@ -80,9 +80,9 @@ void CavesWidget::refresh()
             cellarmanOfCave.insert(cellar.id, cellar.cellarmanId);
         toConsume += cellar.toConsume;
 
-        // A long name gives way, rather than push the counters' icons out of the column.
-        auto *button =
-            new ElidedButton(withoutMnemonic(cellar.name + " - " + CaveWidget::bottleCountText(cellar.present)), this);
+        // A long name gives way, rather than push the counters' icons out of the column; the count stays whole.
+        auto *button = new ElidedButton(withoutMnemonic(cellar.name), this,
+                                        withoutMnemonic(" - " + CaveWidget::bottleCountText(cellar.present)));
         ui->vl_gerer->addWidget(button);
         button->setWhatsThis(QString::number(cellar.id) + ';' + cellar.name);
         mapButton(button, {cellar.id, cellar.name, AllKeepingStates});

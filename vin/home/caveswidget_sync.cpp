@@ -213,6 +213,9 @@ void CavesWidget::finishSignOut()
     ui->le_mdp->clear();
     ui->l_error->clear();
     setPage(LoginPage);
+    // As at the first start. The button that signed out had the keyboard and went with its page, and typed keys
+    // would go nowhere until a Tab put them, the password too, in the account field.
+    ui->le_login->setFocus(Qt::OtherFocusReason);
     if (!failure.isEmpty())
         infoMessage.popup(QPixmap(":/img/i.png"),
                           literalRichText(tr("Your profile could not be removed from this computer: %1").arg(failure)),

@@ -5,6 +5,7 @@
 #include "cavewidget.h"
 #include "texthelpers.h"
 #include "ui_caveswidget.h"
+#include "widgethelpers.h"
 
 #include <QPointer>
 
@@ -28,6 +29,8 @@ void CavesWidget::openCellarTab(quint64 caveId, const uint &shownStates)
 {
     if (CaveWidget *open = cellarTabs.value(caveId)) {
         ui->tw_cave->setCurrentWidget(open);
+        // The window may have been scrolled down the cellars page, which would hide the tab's bar and first lines.
+        scrollToTopOf(*ui->tw_cave);
         if ((AllKeepingStates & ~open->filterFlags()) != shownStates)
             open->setFilterFlags(shownStates);
         return;
@@ -46,6 +49,7 @@ void CavesWidget::openCellarTab(quint64 caveId, const uint &shownStates)
     }
     cellarTabs.insert(caveId, tab);
     ui->tw_cave->setCurrentIndex(ui->tw_cave->addTab(tab, withoutMnemonic(name)));
+    scrollToTopOf(*ui->tw_cave);
     tab->setWhatsThis(QString::number(caveId));
 
     connect(tab, &CaveWidget::refresh_caves_info, this, &CavesWidget::refresh);

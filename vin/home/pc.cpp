@@ -188,31 +188,28 @@ void pc::closeEvent(QCloseEvent *event)
 void pc::readSettings()
 {
     QSettings settings = windowSettings();
-    if (!settings.value("showMaximized", false).toBool()) {
-        QRect frame(settings.value("pos", QPoint(200, 200)).toPoint(),
-                    settings.value("size", QSize(800, 600)).toSize());
-        // A small screen, or a screen gone since, must not leave the window partly out of reach.
-        const QScreen *screen = QGuiApplication::screenAt(frame.center());
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            const QRect available = screen->availableGeometry();
-            // The size is the inside of the window: with its title bar, a window as high as the screen would hang
-            // off its bottom edge, as the default one does on an 800 by 600 screen. Such a screen is filled instead.
-            if (frame.height() >= available.height()) {
-                setWindowState(windowState() | Qt::WindowMaximized);
-                return;
-            }
-            frame.setSize(frame.size().boundedTo(available.size()));
-            frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()));
-            frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
-        }
-        move(frame.topLeft());
-        resize(frame.size());
-    } else {
-        // Shown by the caller: shown here, the window would start the start-up before the splash's closing is armed.
-        setWindowState(windowState() | Qt::WindowMaximized);
+    bool maximised = settings.value("showMaximized", false).toBool();
+    QRect frame(settings.value("pos", QPoint(200, 200)).toPoint(), settings.value("size", QSize(800, 600)).toSize());
+    // A small screen, or a screen gone since, must not leave the window partly out of reach.
+    const QScreen *screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        // The size is the inside of the window: with its title bar, a window as high as the screen would hang off
+        // its bottom edge, as the default one does on an 800 by 600 screen. Such a screen is filled instead.
+        maximised = maximised || frame.height() >= available.height();
+        frame.setSize(frame.size().boundedTo(available.size()));
+        frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()));
+        frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
     }
+    // Also the geometry that a maximised window is restored to: without it, that would be the form's size, which
+    // the next close would store.
+    move(frame.topLeft());
+    resize(frame.size());
+    // Shown by the caller: shown here, the window would start the start-up before the splash's closing is armed.
+    if (maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void pc::writeSettings()

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QUrl>
@@ -83,6 +84,18 @@ void centreOver(QWidget &window, const QWidget &owner)
     place.moveCenter(owner.mapToGlobal(owner.rect().center()));
     window.move(qMax(screen.left(), qMin(place.left(), screen.right() + 1 - place.width())),
                 qMax(screen.top(), qMin(place.top(), screen.bottom() + 1 - place.height())));
+}
+
+void scrollToTopOf(const QWidget &widget)
+{
+    for (QWidget *each = widget.parentWidget(); each; each = each->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(each);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(&widget))
+            continue;
+        const QPoint corner = widget.mapTo(area->widget(), QPoint());
+        area->horizontalScrollBar()->setValue(corner.x());
+        area->verticalScrollBar()->setValue(corner.y());
+    }
 }
 
 int execCentredOver(QDialog &dialog, const QWidget &owner)

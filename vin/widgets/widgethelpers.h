@@ -32,6 +32,10 @@ void fitComboToNames(QComboBox &box);
 /// Moves a window so that it is centred over a widget, without leaving the screen.
 void centreOver(QWidget &window, const QWidget &owner);
 
+/// Scrolls every scroll area that holds the widget so that the widget's top left corner is at the top left of the
+/// view, or as near as the area scrolls.
+void scrollToTopOf(const QWidget &widget);
+
 /// Runs a dialog application-modal and centred over a widget.
 int execCentredOver(QDialog &dialog, const QWidget &owner);
 
