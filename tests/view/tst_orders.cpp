@@ -363,6 +363,44 @@ private slots:
         QCOMPARE(bottlesIn(m_cellarmanCave), 3);
     }
 
+    /// The stamp of an order is kept in UTC; in the zones furthest from it, the date of the day there is another.
+    void theCardGivesTheLocalDateBeforeAndAfterSynchronisation()
+    {
+        start();
+        const auto shownDate = [] {
+            return "<b>Start date of the transaction:</b> "
+                   + QDate::currentDate().toString("dd / MM / yy").replace(' ', "&nbsp;");
+        };
+        const auto cardText = [this] {
+            const QList<TransactionElement *> shown = cards(openOrders());
+            return shown.size() == 1 ? text(shown[0]) : QString();
+        };
+        const QString today = shownDate();
+        writeDeposit(presentBottles(m_fixture->cellarId(), 2));
+        QVERIFY(today == shownDate()); // not across midnight
+        const QString written = m_fixture->localValue("SELECT Transaction_dCreate FROM `Transaction`").toString();
+        QVERIFY2(cardText().contains(today), qPrintable(cardText() + " stored " + written));
+
+        // The portal's copy of the order replaces the local one.
+        synchronise();
+        QCOMPARE(m_fixture->value("SELECT Transaction_dCreate FROM `Transaction`").toString(), written);
+        QCOMPARE(m_fixture->localValue("SELECT Transaction_dCreate FROM `Transaction` WHERE syncState = 0").toString(),
+                 written);
+        QVERIFY2(cardText().contains(today), qPrintable(cardText()));
+
+        // An evening in UTC is already the next day in the far east, a morning still the day before in the far west.
+        int progress = 0;
+        for (const QDateTime &stamp : {QDateTime(QDate(2026, 12, 29), QTime(20, 0), Qt::UTC),
+                                       QDateTime(QDate(2026, 12, 30), QTime(5, 0), Qt::UTC)}) {
+            m_fixture->setOrder(newestOrder(), ++progress);
+            runSql(m_fixture->database(), "UPDATE `Transaction` SET Transaction_dCreate = ?",
+                   {stamp.toString("yyyy-MM-dd hh:mm:ss")});
+            synchronise();
+            QVERIFY2(cardText().contains(stamp.toLocalTime().toString("dd / MM / yy").replace(' ', "&nbsp;")),
+                     qPrintable(cardText()));
+        }
+    }
+
     void aWithdrawalNeedsAWholeAddressAndRemembersIt()
     {
         start(20, 6);
