@@ -40,13 +40,16 @@ class OrdersTest : public MainWindowTest
         dismissMessages();
     }
 
-    QPushButton *menuButton(const QString &text, bool mustExist = true) const
+    /// The button of the cellars page with that text, in English or in the language of the program: the page keeps
+    /// the language it was built in.
+    QPushButton *menuButton(const char *text, bool mustExist = true) const
     {
+        const QStringList texts{text, CavesWidget::tr(text)};
         QPushButton *found = nullptr;
         std::ignore = QTest::qWaitFor(
             [&] {
                 for (QPushButton *button : widget("mi_gerer")->findChildren<QPushButton *>()) {
-                    if (button->text() == text && button->isVisible())
+                    if (texts.contains(button->text()) && button->isVisible())
                         found = button;
                 }
                 return found != nullptr;
@@ -599,6 +602,34 @@ private slots:
         const auto *window =
             m_window->centralWidget()->findChild<QScrollArea *>("scrollArea", Qt::FindDirectChildrenOnly);
         QVERIFY(!window->horizontalScrollBar()->isVisible());
+    }
+
+    void theWithdrawalFormIsWholeInTheSmallestWindow_data() { addLanguageRows(); }
+
+    void theWithdrawalFormIsWholeInTheSmallestWindow()
+    {
+        QFETCH(QString, language);
+        const TestLanguage texts(language);
+        QVERIFY(texts.ready());
+        start(20, 3);
+        m_window->resize(800, 600);
+        TRY_COMPARE(m_window->size(), QSize(800, 600));
+        withdraw(presentBottles(m_cellarmanCave, 2));
+        CommandeHistorique *orders = openOrders();
+        press(child(orders, "pushButtonWithdraw"));
+        QVERIFY(onForm(orders));
+        TRY_COMPARE(formLines(orders).size(), 2);
+        QCoreApplication::processEvents();
+        for (const char *name :
+             {"pb_valider", "pb_retour", "pb_clear", "le_city", "radioButtonNoDelivery", "groupBox_2"}) {
+            const QWidget *shown = child(orders, name);
+            QTRY_VERIFY2_WITH_TIMEOUT(shown->visibleRegion().boundingRect() == shown->rect(),
+                                      qPrintable(QString("%1 shows %2 of %3")
+                                                     .arg(name)
+                                                     .arg(shown->visibleRegion().boundingRect().height())
+                                                     .arg(shown->height())),
+                                      patienceMs);
+        }
     }
 
     void aDepositCancelledByTheCellarmanIsRefused()
