@@ -4,6 +4,7 @@
 #include "widgethelpers.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QUrl>
 
@@ -113,6 +114,31 @@ void Message::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         m_ui->retranslateUi(this);
+}
+
+void Message::keyPressEvent(QKeyEvent *event)
+{
+    if (!handOn(event))
+        QDialog::keyPressEvent(event);
+}
+
+void Message::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!handOn(event))
+        QDialog::keyReleaseEvent(event);
+}
+
+bool Message::handOn(QKeyEvent *event)
+{
+    // The window system may give the box the keyboard as it shows, while the user types on in the field below.
+    if (isModal() || event->key() == Qt::Key_Escape || !parentWidget())
+        return false;
+    QWidget *owner = parentWidget()->window();
+    QWidget *target = owner->focusWidget() ? owner->focusWidget() : owner;
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                   ushort(event->count()));
+    QCoreApplication::sendEvent(target, &copy);
+    return true;
 }
 
 void Message::linkActivated_slot(const QString &link)
