@@ -42,6 +42,8 @@ void Message::popup(int msecs)
     show();
     if (msecs != 0)
         m_hideTimer.start(msecs);
+    else
+        m_hideTimer.stop(); // the time of a box shown before is not this one's
     QApplication::processEvents();
 }
 
