@@ -1955,6 +1955,10 @@ Veuillez en choisir un autre.</translation>
         <source>The tag have been associated to the bottle</source>
         <translation>Le tag a été associé à la bouteille</translation>
     </message>
+    <message>
+        <source>Invalid tag</source>
+        <translation>Tag non valide</translation>
+    </message>
 </context>
 <context>
     <name>TagLinks</name>
@@ -1965,6 +1969,10 @@ Veuillez en choisir un autre.</translation>
     <message>
         <source>Tag reading failure (%1)</source>
         <translation>Échec de la lecture du tag (%1)</translation>
+    </message>
+    <message>
+        <source>Tag writing failure (%1)</source>
+        <translation>Échec de l&apos;écriture du tag (%1)</translation>
     </message>
 </context>
 <context>

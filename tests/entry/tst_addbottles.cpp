@@ -420,18 +420,24 @@ private slots:
         QCOMPARE(m_db->count("Bouteille", "Tag_sn IS NULL AND syncState = 2"), 1);
         m_tab->associerdissocier_fiche_bout_slot();
 
+        // The warning line speaks of the last tag presented.
         present(2);
         QVERIFY(said("This tag is already used in your cellar.\nPlease choose another one."));
+        QCOMPARE(label("l_error_association"),
+                 "WARNING, this tag is already used in your cellar. Please choose another one.");
         present(666, true);
         QVERIFY(said("Invalid tag"));
-        int number = 0;
+        QCOMPARE(label("l_error_association"), "Invalid tag");
         QPoint picture;
-        for (const auto step :
-             {ReaderFixture::Step::ReadRecord, ReaderFixture::Step::WriteRecord, ReaderFixture::Step::WriteHeader}) {
+        const QList<std::pair<ReaderFixture::Step, QString>> failures{
+            {ReaderFixture::Step::ReadRecord, "Tag reading failure (1)"},
+            {ReaderFixture::Step::WriteRecord, "Tag writing failure (2)"},
+            {ReaderFixture::Step::WriteHeader, "Tag writing failure (3)"}};
+        for (const auto &[step, failure] : failures) {
             m_reader->failAt(step);
             present(3);
             m_reader->heal();
-            QCOMPARE(label("l_error_association"), QString("Tag reading failure (%1)").arg(++number));
+            QCOMPARE(label("l_error_association"), failure);
             picture = child(m_tab, "l_tag_bout")->mapTo(m_tab, QPoint());
             QCOMPARE(tagOf(bottle), "");
             QCOMPARE(tagOf(drunk), "3");

@@ -5,6 +5,7 @@
 #include "domainechateau_form.h"
 #include "fournisseur_form.h"
 #include "lieudit_form.h"
+#include "message.h"
 #include "multiselect.h"
 #include "portalfixture.h"
 #include "producteur_form.h"
@@ -12,6 +13,7 @@
 #include "testing.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -175,6 +177,39 @@ private slots:
         QCOMPARE(dialog->focusWidget(), edit);
         QVERIFY(m_portal->requests("getSameRecords").isEmpty() && m_portal->requests("insertRecords").isEmpty());
         QCOMPARE(m_portal->count(table), before);
+    }
+
+    void aRefusalLeavesTheFieldToTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("too short") << "C";
+        QTest::newRow("not sendable") << "Cœur de Loire";
+    }
+
+    /// A refusal shows for two seconds, and what is typed meanwhile goes on in the field it gave the focus to.
+    void aRefusalLeavesTheFieldToTheKeyboard()
+    {
+        QFETCH(QString, name);
+        const auto dialog = openDialog("LieuDit", name);
+        chooseInLists(dialog.get());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        auto *edit = child<QLineEdit>(dialog.get(), "le_nom");
+        const auto *notice = dialog->findChild<Message *>();
+        QVERIFY(notice);
+
+        validate(*dialog);
+        QElapsedTimer shown;
+        shown.start();
+        QVERIFY(notice->isVisible());
+        QCOMPARE(dialog->focusWidget(), edit);
+        // As a keyboard types: into the window that has the focus.
+        for (const char key : {' ', 'e', 's', 't'})
+            QTest::keyClick(QGuiApplication::focusWindow(), key);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(edit->text(), name + " est");
+        TRY_VERIFY(!notice->isVisible());
+        QVERIFY2(shown.elapsed() < 3000, qPrintable(QString::number(shown.elapsed())));
+        QVERIFY(dialog->isVisible() && dialog->id == 0);
     }
 
     void staysOpenWhenThePortalRefuses()

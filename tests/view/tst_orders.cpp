@@ -48,13 +48,16 @@ class OrdersTest : public MainWindowTest
         dismissMessages();
     }
 
-    QPushButton *menuButton(const QString &text, bool mustExist = true) const
+    /// The button of the cellars page with that text, in English or in the language of the program: the page keeps
+    /// the language it was built in.
+    QPushButton *menuButton(const char *text, bool mustExist = true) const
     {
+        const QStringList texts{text, CavesWidget::tr(text)};
         QPushButton *found = nullptr;
         std::ignore = QTest::qWaitFor(
             [&] {
                 for (QPushButton *button : widget("mi_gerer")->findChildren<QPushButton *>()) {
-                    if (button->text() == text && button->isVisible())
+                    if (texts.contains(button->text()) && button->isVisible())
                         found = button;
                 }
                 return found != nullptr;
@@ -453,6 +456,44 @@ private slots:
         QCOMPARE(bottlesIn(m_cellarmanCave), 3);
     }
 
+    /// The stamp of an order is kept in UTC; in the zones furthest from it, the date of the day there is another.
+    void theCardGivesTheLocalDateBeforeAndAfterSynchronisation()
+    {
+        start();
+        const auto shownDate = [] {
+            return "<b>Start date of the transaction:</b> "
+                   + QDate::currentDate().toString("dd / MM / yy").replace(' ', "&nbsp;");
+        };
+        const auto cardText = [this] {
+            const QList<TransactionElement *> shown = cards(openOrders());
+            return shown.size() == 1 ? text(shown[0]) : QString();
+        };
+        const QString today = shownDate();
+        writeDeposit(presentBottles(m_fixture->cellarId(), 2));
+        QVERIFY(today == shownDate()); // not across midnight
+        const QString written = m_fixture->localValue("SELECT Transaction_dCreate FROM `Transaction`").toString();
+        QVERIFY2(cardText().contains(today), qPrintable(cardText() + " stored " + written));
+
+        // The portal's copy of the order replaces the local one.
+        synchronise();
+        QCOMPARE(m_fixture->value("SELECT Transaction_dCreate FROM `Transaction`").toString(), written);
+        QCOMPARE(m_fixture->localValue("SELECT Transaction_dCreate FROM `Transaction` WHERE syncState = 0").toString(),
+                 written);
+        QVERIFY2(cardText().contains(today), qPrintable(cardText()));
+
+        // An evening in UTC is already the next day in the far east, a morning still the day before in the far west.
+        int progress = 0;
+        for (const QDateTime &stamp : {QDateTime(QDate(2026, 12, 29), QTime(20, 0), Qt::UTC),
+                                       QDateTime(QDate(2026, 12, 30), QTime(5, 0), Qt::UTC)}) {
+            m_fixture->setOrder(newestOrder(), ++progress);
+            runSql(m_fixture->database(), "UPDATE `Transaction` SET Transaction_dCreate = ?",
+                   {stamp.toString("yyyy-MM-dd hh:mm:ss")});
+            synchronise();
+            QVERIFY2(cardText().contains(stamp.toLocalTime().toString("dd / MM / yy").replace(' ', "&nbsp;")),
+                     qPrintable(cardText()));
+        }
+    }
+
     void aWithdrawalNeedsAWholeAddressAndRemembersIt()
     {
         start(20, 6);
@@ -709,6 +750,34 @@ private slots:
         const auto *window =
             m_window->centralWidget()->findChild<QScrollArea *>("scrollArea", Qt::FindDirectChildrenOnly);
         QVERIFY(!window->horizontalScrollBar()->isVisible());
+    }
+
+    void theWithdrawalFormIsWholeInTheSmallestWindow_data() { addLanguageRows(); }
+
+    void theWithdrawalFormIsWholeInTheSmallestWindow()
+    {
+        QFETCH(QString, language);
+        const TestLanguage texts(language);
+        QVERIFY(texts.ready());
+        start(20, 3);
+        m_window->resize(800, 600);
+        TRY_COMPARE(m_window->size(), QSize(800, 600));
+        withdraw(presentBottles(m_cellarmanCave, 2));
+        CommandeHistorique *orders = openOrders();
+        press(child(orders, "pushButtonWithdraw"));
+        QVERIFY(onForm(orders));
+        TRY_COMPARE(formLines(orders).size(), 2);
+        QCoreApplication::processEvents();
+        for (const char *name :
+             {"pb_valider", "pb_retour", "pb_clear", "le_city", "radioButtonNoDelivery", "groupBox_2"}) {
+            const QWidget *shown = child(orders, name);
+            QTRY_VERIFY2_WITH_TIMEOUT(shown->visibleRegion().boundingRect() == shown->rect(),
+                                      qPrintable(QString("%1 shows %2 of %3")
+                                                     .arg(name)
+                                                     .arg(shown->visibleRegion().boundingRect().height())
+                                                     .arg(shown->height())),
+                                      patienceMs);
+        }
     }
 
     void aDepositCancelledByTheCellarmanIsRefused()

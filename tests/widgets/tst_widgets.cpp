@@ -46,6 +46,18 @@ private slots:
         QVERIFY(message.isHidden());
     }
 
+    /// A box shown until it is hidden is not hidden by the time of the text it replaced.
+    void aLastingMessageOutlivesTheTimeOfTheOneBefore()
+    {
+        Message message;
+        message.popup("Please enter the name", 1);
+        message.popup("Please wait", 0);
+        Message later;
+        later.popup("Later", 1);
+        TRY_VERIFY(later.isHidden());
+        QVERIFY(message.isVisible());
+    }
+
     void thePieDrawsPositiveRowsFromTheLast()
     {
         chart pie({"Rhône, North (1),1,#ff0000", "", "None,0,#00ff00", "Word,many,#00ff00", "Loire,3,#0000ff"});

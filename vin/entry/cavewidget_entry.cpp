@@ -188,12 +188,15 @@ void CaveWidget::pb_retourbout_slot()
 void CaveWidget::detect_tag(const QString &serial)
 {
     const ReaderRestartGuard restartReader;
-    if (!presentedTagIsValid())
+    if (!presentedTagIsValid()) {
+        if (page == TagAssociationPage)
+            tagPage->refuseInvalidTag();
         showMessage(QPixmap(":/img/tagnonid.png"), tr("Invalid tag"), refusalMs);
-    else if (page == TagAssociationPage)
+    } else if (page == TagAssociationPage) {
         tagPage->processAssociation(serial);
-    else
+    } else {
         selectByTag(serial);
+    }
 }
 
 void CaveWidget::selectByTag(const QString &serial)

@@ -79,6 +79,11 @@ void TagLinkPage::processAssociation(const QString &serial)
     m_notices.notify(QPixmap(":/img/tagid.png"), tr("The tag have been associated to the bottle"), outcomeMs);
 }
 
+void TagLinkPage::refuseInvalidTag()
+{
+    m_ui->l_error_association->setText(tr("Invalid tag"));
+}
+
 bool TagLinkPage::processAssoc(quint64 bottleId, const QString &serial)
 {
     const QString failure = tagLinks().link(bottleId, serial, Application::instance()->remoteData()->user().id);

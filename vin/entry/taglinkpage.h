@@ -28,6 +28,8 @@ public:
 
     /// Links the tag that lies on the reader to the first bottle that has none.
     void processAssociation(const QString &serial);
+    /// Says on the page that the tag presented is not one of the user's.
+    void refuseInvalidTag();
 
 signals:
     /// The user wants to leave, or no bottle waits any more.

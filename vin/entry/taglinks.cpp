@@ -48,8 +48,9 @@ QString TagLinks::link(quint64 bottleId, const QString &serial, quint64 userId)
                                     transaction ? QString::fromUtf8(failure.text())
                                                 : tr("Database transaction failure"));
     }
-    if (const TagStep failed = writeTag(serial, wineId, userId))
-        return tr("Tag reading failure (%1)").arg(failed);
+    if (const TagStep failed = writeTag(serial, wineId, userId)) {
+        return (failed == ReadRecord ? tr("Tag reading failure (%1)") : tr("Tag writing failure (%1)")).arg(failed);
+    }
     transaction->commit();
 
     showTag(formerCarriers, {});

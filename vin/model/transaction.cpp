@@ -151,6 +151,12 @@ bool Transaction::setValue(const QString &column, const QVariant &value)
     return true;
 }
 
+QDateTime Transaction::creationDateTime() const
+{
+    const QDateTime stamp = value("Transaction_dCreate").toDateTime();
+    return stamp.isValid() ? QDateTime(stamp.date(), stamp.time(), Qt::UTC).toLocalTime() : stamp;
+}
+
 Cellarman Transaction::cellarman() const
 {
     if (!m_factory)

@@ -70,7 +70,9 @@ public:
     QString city() const { return value("Transaction_city").toString(); }
     QString comment() const { return value("Transaction_comment").toString(); }
     uint syncState() const { return value("syncState").toUInt(); }
-    QDateTime creationDateTime() const { return value("Transaction_dCreate").toDateTime(); }
+    /// In local time. The stamp is kept in UTC, as the insert writes it, and the portal gives back the text it was
+    /// sent.
+    QDateTime creationDateTime() const;
     QDateTime modificationDateTime() const { return value("Transaction_ddm").toDateTime(); }
     QDate processDate() const { return value("Transaction_dProcessExp").toDateTime().date(); }
     Cellarman cellarman() const;

@@ -77,7 +77,7 @@ bool PortalRecordDialog::checkSendable()
             return hint(tr("\"%1\" holds \"%2\" (%3), a character that the portal cannot store. Please write this "
                            "field without it.")
                             .arg(fieldTitle(*edit), refused, number),
-                        edit, errorMs);
+                        edit);
         }
     }
     return true;

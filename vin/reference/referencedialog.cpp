@@ -56,8 +56,12 @@ QString ReferenceDialog::name() const
     return m_nameField->text().trimmed();
 }
 
-void ReferenceDialog::showMessage(const QString &picture, const QString &text, int msecs)
+void ReferenceDialog::showMessage(const QString &picture, const QString &text, int msecs, Qt::WindowModality modality)
 {
+    if (m_message.windowModality() != modality) {
+        m_message.hide(); // a shown window keeps its modality
+        m_message.setWindowModality(modality);
+    }
     m_message.popup(QPixmap(picture), text, msecs);
 }
 
@@ -68,7 +72,10 @@ void ReferenceDialog::hideMessage()
 
 bool ReferenceDialog::hint(const QString &text, QWidget *field, int msecs)
 {
-    showMessage(":/img/i.png", text, msecs);
+    // The user types on in the field while the hint shows: the keyboard goes back to the dialog, and meanwhile the
+    // hint hands on what it gets.
+    showMessage(":/img/i.png", text, msecs, Qt::NonModal);
+    activateWindow();
     field->setFocus();
     return false;
 }

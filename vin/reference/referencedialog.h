@@ -38,9 +38,12 @@ protected:
     QString name() const;
     QLineEdit *nameField() const { return m_nameField; }
 
-    void showMessage(const QString &picture, const QString &text, int msecs);
+    /// A notice that, by default, keeps input away from the dialog while it shows.
+    void showMessage(const QString &picture, const QString &text, int msecs,
+                     Qt::WindowModality modality = Qt::ApplicationModal);
     void hideMessage();
-    /// Says what is wrong and moves the focus to that field. Returns false, for a check to return.
+    /// Says what is wrong and moves the focus to that field, where the user may type on at once. Returns false, for a
+    /// check to return.
     bool hint(const QString &text, QWidget *field, int msecs = hintMs);
     bool checkName();
 

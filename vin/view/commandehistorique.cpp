@@ -10,7 +10,9 @@
 #include "ui_commandehistorique.h"
 #include "verticalscrollarea.h"
 
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QtMath>
 
 namespace {
 
@@ -44,6 +46,10 @@ CommandeHistorique::CommandeHistorique(QWidget *parent)
     const QString sheet = resourceText(":/view/commandehistorique.qss");
     for (QWidget *styled : std::initializer_list<QWidget *>{ui->widgetRight, ui->pb_retour, ui->pb_clear})
         styled->setStyleSheet(sheet);
+    // Two lines of comment are enough in a low window, where "Add" under them must stay whole.
+    QPlainTextEdit *comment = ui->plainTextEditComment;
+    comment->setMinimumHeight(2 * comment->fontMetrics().lineSpacing()
+                              + 2 * (comment->frameWidth() + qCeil(comment->document()->documentMargin())));
     // The delivery fields scroll on their own in a low window.
     auto *fields = new VerticalScrollArea(ui->sw_form);
     fields->setObjectName("sa_form_fields");

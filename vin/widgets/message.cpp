@@ -4,6 +4,7 @@
 #include "widgethelpers.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QUrl>
 
@@ -41,6 +42,8 @@ void Message::popup(int msecs)
     show();
     if (msecs != 0)
         m_hideTimer.start(msecs);
+    else
+        m_hideTimer.stop(); // the time of a box shown before is not this one's
     QApplication::processEvents();
 }
 
@@ -113,6 +116,31 @@ void Message::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         m_ui->retranslateUi(this);
+}
+
+void Message::keyPressEvent(QKeyEvent *event)
+{
+    if (!handOn(event))
+        QDialog::keyPressEvent(event);
+}
+
+void Message::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!handOn(event))
+        QDialog::keyReleaseEvent(event);
+}
+
+bool Message::handOn(QKeyEvent *event)
+{
+    // The window system may give the box the keyboard as it shows, while the user types on in the field below.
+    if (isModal() || event->key() == Qt::Key_Escape || !parentWidget())
+        return false;
+    QWidget *owner = parentWidget()->window();
+    QWidget *target = owner->focusWidget() ? owner->focusWidget() : owner;
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                   ushort(event->count()));
+    QCoreApplication::sendEvent(target, &copy);
+    return true;
 }
 
 void Message::linkActivated_slot(const QString &link)

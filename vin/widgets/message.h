@@ -11,6 +11,7 @@ class message;
 
 /// The notification box: a picture, a text that may hold links, and optionally details and a progress bar.
 /// It never blocks its caller. The text may be rich text, so pass outside values through literalRichText().
+/// Shown without modality, it hands the keys typed into it, but Escape, on to the window it belongs to.
 class Message : public QDialog
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private slots:
     void linkActivated_slot(const QString &link);
@@ -50,6 +53,8 @@ private slots:
 private:
     void setContent(const QPixmap &icon, const QString &text, const QString &details);
     void fitHeight();
+    /// Whether the key went to the focused widget of the owner's window.
+    bool handOn(QKeyEvent *event);
 
     std::unique_ptr<Ui::message> m_ui;
     QTimer m_hideTimer;
