@@ -383,6 +383,8 @@ private slots:
     void aCellarTabOpensAtItsTop()
     {
         m_fixture = std::make_unique<SignedInFixture>(300);
+        m_fixture->addCellarman(SignedInFixture::login, "Les Chais du Port");
+        QVERIFY(m_fixture->synchronize());
         m_fixture->stop();
         const quint64 cellar = m_fixture->cellarId();
         runSql(database(), "UPDATE Bouteille SET Provenance_fullName = 'France>Région ' || (Bouteille_id % 30)");
@@ -397,15 +399,18 @@ private slots:
                        QRect(part->mapTo(window->viewport(), QPoint()), part->size()));
         };
         const QTabBar *tabBar = tabs()->tabBar();
-        for (const char *opening : {"opened", "brought forward"}) {
+        const QString orders = QCoreApplication::translate("CavesWidget", "My order");
+        for (const char *opening : {"opened", "brought forward", "orders opened", "orders brought forward"}) {
+            const bool ofOrders = QByteArray(opening).startsWith("orders");
             tabs()->setCurrentIndex(0);
             TRY_VERIFY(bar->maximum() > 0);
             bar->setValue(bar->maximum());
-            QPushButton *button = menuButton(cellarButtonText(cellar));
+            QPushButton *button = menuButton(ofOrders ? orders : cellarButtonText(cellar));
+            QVERIFY(button);
             QVERIFY(inView(button));
             click(button);
             dismissMessages();
-            QVERIFY(currentTab());
+            QVERIFY(ofOrders ? tabs()->currentIndex() > 0 && !currentTab() : currentTab() != nullptr);
             QTRY_VERIFY2_WITH_TIMEOUT(
                 inView(tabBar) && inView(tabBar->tabButton(tabs()->currentIndex(), QTabBar::RightSide)),
                 qPrintable(QString("%1: the window is scrolled by %2").arg(opening).arg(bar->value())), patienceMs);

@@ -8,6 +8,7 @@
 #include "requestrecap.h"
 #include "transaction.h"
 #include "ui_caveswidget.h"
+#include "widgethelpers.h"
 
 void CavesWidget::connectOrderRequests(CaveWidget *tab, quint64 caveId)
 {
@@ -61,6 +62,8 @@ void CavesWidget::historiqueCommande()
     }
     orderTab->requestRecap->refreshHistory();
     ui->tw_cave->setCurrentWidget(orderTab);
+    // Opened from a cellars page scrolled down, the tab would show without its bar and its first lines.
+    scrollToTopOf(*ui->tw_cave);
 }
 
 void CavesWidget::bottlesReceived(quint64 caveId)

@@ -45,6 +45,7 @@ void CavesWidget::openCellarTab(quint64 caveId, const uint &shownStates)
     if (CaveWidget *open = cellarTabs.value(caveId)) {
         tab->deleteLater();
         ui->tw_cave->setCurrentWidget(open);
+        scrollToTopOf(*ui->tw_cave);
         return;
     }
     cellarTabs.insert(caveId, tab);
