@@ -20,14 +20,28 @@ const QString copiedColumns =
 /// The bottles of the order that have no answer yet, read at once rather than bottle by bottle.
 QList<quint64> unansweredBottles(const QSqlDatabase &database, const Transaction &order)
 {
+    // A bottle named on two lines of the order still comes back once, and one that the cellarman kept does not.
     QSqlQuery rows = runSql(database,
-                            "SELECT Bouteille_id FROM BouteilleTransaction WHERE Transaction_id = ? "
-                            "AND COALESCE(BouteilleTransaction_sourceStatus, ?) = ? ORDER BY BouteilleTransaction_id",
+                            QString("SELECT Bouteille_id FROM BouteilleTransaction WHERE Transaction_id = ? "
+                                    "AND COALESCE(BouteilleTransaction_sourceStatus, ?) = ? AND NOT %1 "
+                                    "GROUP BY Bouteille_id ORDER BY MIN(BouteilleTransaction_id)")
+                                .arg(Transaction::keptLine),
                             {order.id(), uint(Transaction::NoAnswer), uint(Transaction::NoAnswer)});
     QList<quint64> ids;
     while (rows.next())
         ids << rows.value(0).toULongLong();
     return ids;
+}
+
+/// The key under which the portal takes the bottle that answers the order's line: named after the line, so that
+/// another device of the account that answers the same line sends the same bottle, not a second one. A line that the
+/// portal does not know yet has no lasting id, and its bottle gets a random key.
+QVariant receptionKey(const QSqlDatabase &database, const Transaction &order, quint64 bottleId)
+{
+    return sqlValue(database,
+                    "SELECT 'reception-' || MIN(BouteilleTransaction_id) FROM BouteilleTransaction "
+                    "WHERE Transaction_id = ? AND Bouteille_id = ? AND syncState <> ?",
+                    {order.id(), bottleId, int(SyncState::Created)});
 }
 
 void require(bool written, const char *what, CallSite site = CallSite::here())
@@ -38,30 +52,32 @@ void require(bool written, const char *what, CallSite site = CallSite::here())
 
 } // namespace
 
-quint64 OrderReception::copyBottleToCellar(quint64 cellarId, quint64 bottleId)
+quint64 OrderReception::copyBottleToCellar(quint64 cellarId, quint64 bottleId, const QVariant &syncKey)
 {
     if (!m_copy) {
         m_copy = prepareSql(
             m_database,
             QString(
                 "INSERT INTO Bouteille (ElementDeRangement_id, Bouteille_dEntree, Bouteille_ddm, Bouteille_dSortie, "
-                "syncState, %1) "
+                "syncState, syncKey, %1) "
                 "SELECT (SELECT MIN(ElementDeRangement_id) FROM ElementDeRangement "
-                "        WHERE Cave_id = ? AND ElementDeRangement_ref IS NULL), ?, ?, NULL, ?, %1 "
+                "        WHERE Cave_id = ? AND ElementDeRangement_ref IS NULL), ?, ?, NULL, ?, "
+                "        COALESCE(?, hex(randomblob(16))), %1 "
                 "FROM Bouteille WHERE Bouteille_id = ? AND EXISTS (SELECT 1 FROM ElementDeRangement "
                 "        WHERE Cave_id = ? AND ElementDeRangement_ref IS NULL)")
                 .arg(copiedColumns));
     }
     const QString now = currentStamp();
-    execSql(*m_copy, {cellarId, now, now, int(SyncState::Created), bottleId, cellarId});
+    execSql(*m_copy, {cellarId, now, now, int(SyncState::Created), syncKey, bottleId, cellarId});
     require(m_copy->numRowsAffected() == 1, "The bottle could not be stored in that cellar");
     return m_copy->lastInsertId().toULongLong();
 }
 
 void OrderReception::acceptBottle(Transaction &order, quint64 bottleId, quint64 cellarId)
 {
+    const QVariant key = receptionKey(m_database, order, bottleId);
     require(order.setBottleSourceStatus(bottleId, Transaction::Accepted), "The answer could not be written");
-    copyBottleToCellar(cellarId, bottleId);
+    copyBottleToCellar(cellarId, bottleId, key);
 }
 
 void OrderReception::accept(Transaction &order, quint64 cellarId)
