@@ -42,9 +42,10 @@ public:
     /// The cellarman's progress.
     enum DestStatus : uint { NoProgress = 0, ToProcess = 1, Processing = 2, Processed = 3, Cancelled = 4 };
 
-    /// An SQL condition on a row of BouteilleTransaction: a line of a withdrawal that the cellarman cancelled. Its
-    /// bottle stays with him, and the user has nothing to answer.
-    static constexpr char keptLine[] = "(BouteilleTransaction_destStatus = 4 AND Transaction_id IN "
+    /// An SQL condition on a row of BouteilleTransaction: a line of a withdrawal that the cellarman cancelled before
+    /// the user answered it. Its bottle stays with him, and the user has nothing to answer.
+    static constexpr char keptLine[] = "(BouteilleTransaction_destStatus IS 4 AND BouteilleTransaction_sourceStatus "
+                                       "IS NULL AND Transaction_id IN "
                                        "(SELECT Transaction_id FROM `Transaction` WHERE Transaction_type = 2))";
 
     explicit Transaction(QObject *parent = nullptr);
