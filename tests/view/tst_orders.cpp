@@ -192,8 +192,8 @@ class OrdersTest : public MainWindowTest
 
     static QString text(const TransactionElement *card) { return child<QLabel>(card, "labelText")->text(); }
 
-    /// Withdraws these bottles, to be removed directly, and has the cellarman process the order.
-    CommandeHistorique *processedWithdrawal(const QList<quint64> &held)
+    /// Withdraws these bottles, to be removed directly, and sends the order.
+    CommandeHistorique *sentWithdrawal(const QList<quint64> &held)
     {
         withdraw(held);
         CommandeHistorique *orders = openOrders();
@@ -201,6 +201,13 @@ class OrdersTest : public MainWindowTest
         press(child(orders, "radioButtonNoDelivery"));
         press(child(orders, "pb_valider"));
         synchronise();
+        return orders;
+    }
+
+    /// Withdraws these bottles, to be removed directly, and has the cellarman process the order.
+    CommandeHistorique *processedWithdrawal(const QList<quint64> &held)
+    {
+        CommandeHistorique *orders = sentWithdrawal(held);
         m_fixture->setOrder(newestOrder(), 3);
         synchronise();
         return orders;
@@ -650,12 +657,7 @@ private slots:
     {
         start(20, 3);
         const QList<quint64> held = presentBottles(m_cellarmanCave, 2);
-        withdraw(held);
-        CommandeHistorique *orders = openOrders();
-        press(child(orders, "pushButtonWithdraw"));
-        press(child(orders, "radioButtonNoDelivery"));
-        press(child(orders, "pb_valider"));
-        synchronise();
+        CommandeHistorique *orders = sentWithdrawal(held);
         m_fixture->setOrder(newestOrder(), 1);
         m_fixture->setOrder(newestOrder(), 4, held[0]);
         synchronise();
