@@ -34,6 +34,8 @@ public:
     QString lastError() const { return m_error; }
     /// What the last run found wrong with the file, if that is why it failed.
     StorageFailure storageFailure() const { return m_storageFailure; }
+    /// Rows of the last run that the portal cannot take: no run sends them until their text is shortened.
+    int tooLargeRows() const { return m_tooLargeRows; }
 
 signals:
     void message(const QString &text);

@@ -36,6 +36,7 @@ void SynchroThread::run()
 bool SynchroThread::synchronize()
 {
     m_storageFailure.clear();
+    m_recordsTooLarge = false;
     try {
         const ScopedConnection connection(databaseFilePath());
         CSynchro synchro(connection.database());
@@ -44,6 +45,7 @@ bool SynchroThread::synchronize()
         connect(&synchro, &CSynchro::nextEtape, this, &SynchroThread::forwardNextEtape);
         const bool done = synchro.synchronize(m_remote, m_fromVersion, m_toVersion);
         m_storageFailure = storageFailureText(synchro.storageFailure(), databaseFilePath());
+        m_recordsTooLarge = synchro.tooLargeRows() > 0;
         return done;
     } catch (const SqlException &failure) {
         m_storageFailure = storageFailureText(storageFailureOf(failure), databaseFilePath());

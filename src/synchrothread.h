@@ -23,6 +23,9 @@ public:
 
     /// Once the run has ended, why the database file failed it, in a sentence for the user; empty when it did not.
     QString storageFailure() const { return m_storageFailure; }
+    /// Once the run has ended, whether it left records behind that are too large for the portal, and that no later
+    /// run sends until their text is shortened.
+    bool leftRecordsTooLarge() const { return m_recordsTooLarge; }
 
 signals:
     void message(const QString &text);
@@ -47,4 +50,5 @@ private:
     QString m_fromVersion = TAVERNOL_VERSION;
     QString m_toVersion = TAVERNOL_VERSION;
     QString m_storageFailure;
+    bool m_recordsTooLarge = false;
 };

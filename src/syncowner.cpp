@@ -59,6 +59,10 @@ void SyncOwner::setAside(const QString &key)
 {
     const QString draft = asidePath(key) + ".part";
     QFile::remove(draft);
+    // SQLite would make the file open to all that the umask allows, yet it holds another account's cellar. It fills
+    // an empty file as well, and keeps its mode.
+    if (QFile file(draft); !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        throw GenericException(__FILE__, __LINE__, tr("The data of the previous account cannot be set aside"));
     runSql(m_database, "VACUUM INTO ?", {draft});
     if (!flushAndRename(draft, asidePath(key)))
         throw GenericException(__FILE__, __LINE__, tr("The data of the previous account cannot be set aside"));

@@ -58,7 +58,7 @@ with_local_portal() {
     if [ "${host:-$default_host}" = "$default_host" ]; then
         if [ ! -e "$data/has-account" ]; then
             if [ -t 0 ]; then add_typed_account "$data"; else add_generated_account "$data" "$(id -un)"; fi
-            touch "$data/has-account"
+            (umask 077 && touch "$data/has-account")
         fi
         trap stop_portal EXIT
         start_portal "$data" "${default_host#*:}" || echo "Going on with whatever answers at $default_host." >&2

@@ -315,6 +315,10 @@
         <source> Quick Search (%1 shown results out of %2 availables results)</source>
         <translation> Recherche rapide (%1 résultats affichés sur %2 disponibles)</translation>
     </message>
+    <message>
+        <source>Please enter a price between 0 and %1, or do not enter any one.</source>
+        <translation>Veuillez saisir un prix entre 0 et %1, ou n&apos;en saisir aucun.</translation>
+    </message>
 </context>
 <context>
     <name>BottleSheet</name>
@@ -1287,10 +1291,6 @@ To be kept</source>
         <translation>Une erreur s&apos;est produite. Envoi des informations de récupération</translation>
     </message>
     <message>
-        <source>Unable to send recovery information</source>
-        <translation>Impossible d&apos;envoyer les informations de récupération</translation>
-    </message>
-    <message>
         <source>Your profile could not be removed from this computer: %1</source>
         <translation>Votre profil n&apos;a pas pu être retiré de cet ordinateur : %1</translation>
     </message>
@@ -1337,6 +1337,14 @@ To be kept</source>
     <message>
         <source>The synchronisation failed: your changes are kept on this computer and will be sent when this account signs in again.</source>
         <translation>La synchronisation a échoué : vos modifications sont conservées sur cet ordinateur et seront envoyées à la prochaine connexion de ce compte.</translation>
+    </message>
+    <message>
+        <source>The synchronisation failed: your changes are kept on this computer. One or more records are too large for the portal: they are sent only once this account signs in again and their text is shortened.</source>
+        <translation>La synchronisation a échoué : vos modifications sont conservées sur cet ordinateur. Un ou plusieurs enregistrements sont trop grands pour le portail : ils ne seront envoyés qu&apos;une fois ce compte reconnecté et leur texte raccourci.</translation>
+    </message>
+    <message>
+        <source>The synchronisation failed: your changes are kept on this computer.</source>
+        <translation>La synchronisation a échoué : vos modifications sont conservées sur cet ordinateur.</translation>
     </message>
 </context>
 <context>

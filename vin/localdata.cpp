@@ -34,6 +34,7 @@ QVariant boundValue(const QVariant &value)
     case QMetaType::QString:
         return QStringLiteral("");
     case QMetaType::QDateTime:
+    case QMetaType::Nullptr:
         return {};
     default:
         throw GenericException(__FILE__, __LINE__, "Unsupported case");

@@ -11,11 +11,15 @@
 /// Reads and writes the local tables, keeping each row's syncState and modification stamp.
 ///
 /// Values go by column name. A null text is stored as an empty one, a null integer as 0 and a null date-time as NULL;
-/// any other null throws. Nothing here opens a transaction. Failures throw SqlException unless said otherwise.
+/// sqlNull() is stored as NULL; any other null throws. Nothing here opens a transaction. Failures throw SqlException
+/// unless said otherwise.
 class LocalData
 {
 public:
     explicit LocalData(const QSqlDatabase &database) : m_database(database) {}
+
+    /// A value that is stored as NULL, whatever the column.
+    static QVariant sqlNull() { return QVariant::fromValue(nullptr); }
 
     // The bottles that are present in a cellar, by keeping state.
     int countBottlesToKeep(quint64 cellarId) const;

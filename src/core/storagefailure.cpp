@@ -44,12 +44,19 @@ StorageFailure storageFailureOf(const SqlException &failure)
     }
 }
 
+bool storageWritable(const QString &path)
+{
+    const QFileInfo file(path);
+    return QFileInfo(file.path()).isWritable() && (!file.exists() || file.isWritable());
+}
+
 StorageFailure storageProblem(const QSqlDatabase &database)
 {
     const QFileInfo file(database.databaseName());
-    const bool folderWritable = QFileInfo(file.path()).isWritable();
+    const StorageFailure unwritable =
+        storageWritable(file.filePath()) ? StorageFailure::None : StorageFailure::ReadOnly;
     if (!file.exists() || file.size() == 0)
-        return folderWritable ? StorageFailure::None : StorageFailure::ReadOnly;
+        return unwritable;
     try {
         // Reads every page, which a truncated or damaged file fails: a few milliseconds for a large cellar.
         if (sqlValue(database, "PRAGMA quick_check(1)").toString() != "ok")
@@ -63,7 +70,7 @@ StorageFailure storageProblem(const QSqlDatabase &database)
         const StorageFailure kind = storageFailureOf(failure);
         return kind == StorageFailure::None ? StorageFailure::Damaged : kind;
     }
-    return file.isWritable() && folderWritable ? StorageFailure::None : StorageFailure::ReadOnly;
+    return unwritable;
 }
 
 QString storageFailureText(StorageFailure failure, const QString &path)

@@ -25,6 +25,9 @@ StorageFailure storageFailureOf(const SqlException &failure);
 /// empty or missing in a folder that can be written.
 StorageFailure storageProblem(const QSqlDatabase &database);
 
+/// Whether the file at that path, or a new one there, can be written: the file, if there is one, and its folder.
+bool storageWritable(const QString &path);
+
 /// The user's sentence for a failure of the file at that path; empty for None.
 QString storageFailureText(StorageFailure failure, const QString &path);
 

@@ -11,17 +11,29 @@ namespace {
 
 constexpr char databaseName[] = "portal.db";
 
+constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
 QString preparedDatabasePath(const QString &directory)
 {
-    if (!QFileInfo::exists(directory)) {
-        if (!QDir().mkpath(directory))
-            throw Refusal(Refusal::StorageFailure, "Cannot create the folder " + directory);
-        QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    return QDir(directory).absoluteFilePath(databaseName);
+    // Only the folders above it are made as the umask has them.
+    const QString folder = QDir::cleanPath(QDir(directory).absolutePath());
+    if (!QDir().mkpath(QFileInfo(folder).path()) || !makePrivateFolder(folder))
+        throw Refusal(Refusal::StorageFailure, "Cannot create the folder " + directory);
+    // Made here, as SQLite would make it open to all that the umask allows; SQLite gives the journal and the shared
+    // memory beside it the database's own mode.
+    const QString path = QDir(directory).absoluteFilePath(databaseName);
+    if (QFile file(path); !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly) && !file.exists())
+        throw Refusal(Refusal::StorageFailure, "Cannot create the file " + path);
+    return path;
 }
 
 } // namespace
+
+bool makePrivateFolder(const QString &path)
+{
+    // Created closed, rather than closed once made: the umask would leave it open meanwhile.
+    return QDir().mkdir(path, ownerOnly | QFile::ExeOwner) || QFileInfo(path).isDir();
+}
 
 Store::Store(const QString &directory) : Connection(preparedDatabasePath(directory), ReadWrite), m_directory(directory)
 {

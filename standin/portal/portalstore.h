@@ -6,6 +6,9 @@
 
 namespace portal {
 
+/// Makes the folder, which only the portal's own user may open, unless it is there. False when it cannot be made.
+bool makePrivateFolder(const QString &path);
+
 /// The portal's data folder and the database in it, which is created with its reference data on first use.
 class Store : public Connection
 {

@@ -91,7 +91,7 @@ QByteArray sendLocalData(const Call &call)
     QSaveFile file(folder + QString("/%1-%2-%3.db").arg(time, sender, randomToken().left(8)));
 
     // The sender deletes its copy on this answer, so the file and its name must both be on disk.
-    const bool stored = QDir().mkpath(folder) && file.open(QIODevice::WriteOnly)
+    const bool stored = makePrivateFolder(folder) && file.open(QIODevice::WriteOnly)
                         && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(data) == data.size()
                         && file.commit() && flushFolder(folder) && flushFolder(call.store.directory().path());
     if (!stored)

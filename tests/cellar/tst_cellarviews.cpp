@@ -182,6 +182,29 @@ private slots:
         }
     }
 
+    void theFreeTextFindsEveryLevelOfTheOrigin()
+    {
+        const std::unique_ptr<CellarTab> tab = openTab();
+        const auto inBordeaux = [](const Bottle &b) {
+            return present(b) && b.getProvenanceFullName().split(u'>').contains("Bordeaux");
+        };
+        const Cave::IdSet bordeaux = tab->bottlesWhere(inBordeaux);
+        const Cave::IdSet below =
+            tab->bottlesWhere([&](const Bottle &b) { return inBordeaux(b) && b.getProvenanceName() != "Bordeaux"; });
+        QVERIFY(!below.isEmpty());
+
+        tab->typeFilter("bordeaux");
+        QVERIFY(tab->shown().listed.contains(bordeaux));
+        QVERIFY(tab->shown().tiled.contains(bordeaux));
+
+        // The filter's own example, on a bottle of a region under Bordeaux.
+        const Bottle &one = *Application::instance()->cave(cellarId()).bottle(*below.begin());
+        tab->typeFilter(QString("%1 %2 bordeaux").arg(one.getRobeName().toLower()).arg(one.getMillesime()));
+        QVERIFY2(tab->shown().listed.contains(one.getId()), qPrintable(one.getProvenanceFullName()));
+        QVERIFY(tab->shown().tiled.contains(one.getId()));
+        tab->typeFilter({});
+    }
+
     void aGroupFilteredWhileTheTabIsHiddenComesBack()
     {
         const std::unique_ptr<CellarTab> tab = openTab();
@@ -405,6 +428,50 @@ private slots:
         QCOMPARE(child<QToolButton>(tab->widget(), button)->isChecked(), true);
         tab->clickButton("tb_aff_listicon");
         QCOMPARE(tab->list()->columnWidth(CellarListModel::Appellation), width);
+    }
+
+    void theStretchedColumnKeepsToTheWindow_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("stored in a large window") << QString();
+        QTest::newRow("stored with the stretched width") << "60,20,321,0,100,0,120,80,1500";
+    }
+
+    void theStretchedColumnKeepsToTheWindow()
+    {
+        QFETCH(QString, stored);
+        constexpr int width = 321;
+        const auto openList = [this](QSize size) {
+            std::unique_ptr<CellarTab> tab = openTab();
+            (*tab)->resize(size);
+            tab->clickButton("tb_aff_list");
+            return tab;
+        };
+        const auto storageWidth = [](const CellarTab &tab) {
+            return tab.list()->columnWidth(CellarListModel::Storage);
+        };
+        const auto fillsTheRoom = [](const CellarTab &tab) {
+            return tab.list()->header()->length() == tab.list()->viewport()->width();
+        };
+
+        if (stored.isEmpty()) {
+            const std::unique_ptr<CellarTab> tab = openList({1920, 1080});
+            tab->list()->header()->resizeSection(CellarListModel::Appellation, width);
+            QVERIFY(fillsTheRoom(*tab));
+            QCOMPARE(storedColumnSizes().value(CellarListModel::Appellation), width);
+        } else {
+            userSettings().setValue("Columns-sizes", stored);
+        }
+
+        const std::unique_ptr<CellarTab> small = openList({800, 600});
+        QCOMPARE(small->list()->columnWidth(CellarListModel::Appellation), width);
+        // The others leave the last column no room: it takes the width of its contents, not that of another window.
+        const int room = small->list()->viewport()->width();
+        QVERIFY(small->list()->header()->sectionPosition(CellarListModel::Storage) >= room);
+        QVERIFY2(storageWidth(*small) < room, qPrintable(QString::number(storageWidth(*small))));
+        const std::unique_ptr<CellarTab> large = openList({1920, 1080});
+        QCOMPARE(large->list()->columnWidth(CellarListModel::Appellation), width);
+        QVERIFY(fillsTheRoom(*large));
     }
 
     void tileSizeStaysReadable()

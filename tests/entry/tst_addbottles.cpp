@@ -202,7 +202,7 @@ private slots:
             {"cb_contenance", "Bucket", "Please select a valid format"},
             {"le_prix", "nan", price},
             {"le_prix", "inf", price},
-            {"le_prix", "1e300", price},
+            {"le_prix", "1e300", "Please enter a price between 0 and 10000, or do not enter any one."},
             {"le_nb_bout", "0", quantity},
             {"le_nb_bout", "101", quantity},
         };
@@ -216,6 +216,36 @@ private slots:
             QVERIFY(child(m_tab, "pb_add_valider_bouteille")->isEnabled());
         }
         QCOMPARE(m_db->count("Bouteille"), 0);
+    }
+
+    void takesThePricesThatTheEditorTakes()
+    {
+        const QString outOfBounds = "Please enter a price between 0 and 10000, or do not enter any one.";
+        const struct
+        {
+            QString typed;
+            double stored; // -1 when refused
+        } cases[] = {
+            {"-5", -1}, {"99999999999999", -1}, {"10000,01", -1}, {"10000", 10000}, {"0,5", 0.5}, {"7.25", 7.25},
+        };
+        openTab();
+        for (const auto &[typed, stored] : cases) {
+            describeWine("chenas");
+            auto *field = child<QLineEdit>(m_tab, "le_prix");
+            field->setFocus();
+            QTest::keyClicks(field, typed);
+            QCOMPARE(field->text(), typed);
+            const int before = m_db->count("Bouteille");
+            press("pb_add_valider_bouteille");
+            if (stored < 0) {
+                QCOMPARE(label("l_error_add_bouteille"), outOfBounds);
+                QCOMPARE(m_tab->focusWidget(), field);
+                QCOMPARE(m_db->count("Bouteille"), before);
+            } else {
+                QCOMPARE(m_tab->currentPage(), CaveWidget::TagAssociationPage);
+                QCOMPARE(m_db->count("Bouteille", QString("Bouteille_prix = %1").arg(stored)), 3);
+            }
+        }
     }
 
     void failuresLeaveTheFormUsable()

@@ -35,7 +35,7 @@ enum class Storage {
 };
 
 /// When the user meets it.
-enum class Moment { StartUp, SignIn, Editing, Synchronising };
+enum class Moment { StartUp, SignIn, Editing, Synchronising, SignOut };
 
 /// Makes the file permissions bind this process for good even when it runs as root, as they bind the users. access()
 /// goes by the permitted capabilities.
@@ -221,6 +221,7 @@ private slots:
         add(Storage::FullDisk, Moment::Synchronising, "full disk, synchronising");
         add(Storage::FullDisk, Moment::Synchronising, "full disk, synchronising, in French", "fr_FR");
         add(Storage::Rubbish, Moment::Synchronising, "rubbish, synchronising");
+        add(Storage::ReadOnlyFile, Moment::SignOut, "read-only file, sign-out");
     }
 
     void explainsAndKeepsTheFile()
@@ -230,6 +231,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, expected);
         useLanguage(locale);
+        shownMessages().clear();
         m_fixture = std::make_unique<SignedInFixture>();
         if (Moment(moment) == Moment::SignIn) {
             runSql(Application::instance()->database(), "DELETE FROM SystemUser");
@@ -267,6 +269,9 @@ private slots:
                 widget<QLineEdit>("le_nom_cave")->setText("Cave du fond");
                 click(widget("pb_add_valider"));
                 break;
+            case Moment::SignOut:
+                pressMenu("Disconnect me");
+                break;
             default:
                 pressMenu("Synchronize / update");
                 click(widget("pb_maj"));
@@ -291,6 +296,11 @@ private slots:
                 QCOMPARE(m_fixture->requests("getBouteille").size(), 0);
                 QVERIFY(!home()->startupFailed());
             }
+        }
+        // The changes stay in the file, which no synchronisation can use until the user has mended it.
+        if (Moment(moment) == Moment::SignOut) {
+            TRY_VERIFY(shownMessages().contains("The synchronisation failed: your changes are kept on this computer."));
+            QVERIFY(!shownMessages().join('\n').contains("will be sent"));
         }
         QCOMPARE(databaseFiles(), before);
     }

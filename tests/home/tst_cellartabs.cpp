@@ -1,12 +1,9 @@
 #include "application.h"
-#include "boutelement.h"
 #include "cartethread.h"
 #include "caveswidget.h"
 #include "cavewidget.h"
-#include "cellarlistmodel.h"
 #include "checkedsql.h"
 #include "ficmodif.h"
-#include "headerelement.h"
 #include "localdata.h"
 #include "mainwindowtest.h"
 #include "pc.h"
@@ -14,8 +11,8 @@
 #include "readerfixture.h"
 #include "signedinfixture.h"
 #include "storagewidget.h"
+#include "tabviews.h"
 #include "testing.h"
-#include "tileview.h"
 #include "winewidget.h"
 
 #include <QComboBox>
@@ -28,82 +25,9 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QToolButton>
-#include <QTreeView>
 #include <QTreeWidget>
 
 namespace {
-
-/// What the views of a cellar tab show, read from their widgets.
-struct TabViews
-{
-    Cave::IdSet tiled;
-    Cave::IdSet listed;
-    /// Bottle rows under each first-level row of the list.
-    QMap<QString, int> listedPerGroup;
-    QStringList goToGroups;
-    /// The counts of the first-level headers of the tile view that are on screen.
-    QMap<QString, int> headerCounts;
-    /// The recap's "%n elements".
-    QString recapCount;
-};
-
-void collectRows(const CellarListModel &model, const QModelIndex &parent, Cave::IdSet &ids, int &count)
-{
-    for (int row = 0; row < model.rowCount(parent); ++row) {
-        const QModelIndex index = model.index(row, 0, parent);
-        if (const quint64 id = model.bottleId(index); id != 0) {
-            ids.insert(id);
-            ++count;
-        }
-        collectRows(model, index, ids, count);
-    }
-}
-
-TabViews viewsOf(const CaveWidget *tab)
-{
-    QCoreApplication::processEvents();
-    TabViews views;
-    const auto *tiles = child<TileView>(tab, "sa_cave");
-    for (const TopGroup &top : tiles->viewGroups()) {
-        for (const SubGroup &sub : top.subGroups) {
-            const QList<quint64> ids = sub.shownIds();
-            views.tiled.unite(Cave::IdSet(ids.begin(), ids.end()));
-        }
-    }
-    const auto &model = static_cast<const CellarListModel &>(*child<QTreeView>(tab, "tree")->model());
-    for (int row = 0; row < model.rowCount(); ++row) {
-        int count = 0;
-        collectRows(model, model.index(row, 0), views.listed, count);
-        if (count > 0)
-            views.listedPerGroup.insert(model.index(row, 0).data().toString(), count);
-    }
-    const auto *goTo = child<QTreeWidget>(tab, "tw_gotosection");
-    for (int row = 0; row < goTo->topLevelItemCount(); ++row) {
-        QTreeWidgetItem *item = goTo->topLevelItem(row);
-        if (!item->isHidden())
-            views.goToGroups << static_cast<HeaderElementLite *>(goTo->itemWidget(item, 0))->title();
-    }
-    views.goToGroups.sort();
-    for (const QWidget *header : tiles->widget()->findChildren<QWidget *>("headerelement")) {
-        if (header->isVisible())
-            views.headerCounts.insert(header->findChild<QLabel *>("lab_title")->text(),
-                                      header->findChild<QLabel *>("lab_nb")->text().section(' ', 0, 0).toInt());
-    }
-    views.recapCount = child<QLabel>(tab, "l_nb")->text();
-    return views;
-}
-
-/// The texts of the recap's count buttons.
-QStringList recapButtons(const CaveWidget *tab)
-{
-    QStringList texts;
-    const QLayout *layout = child<QLayout>(tab, "hl_recap");
-    for (int index = 0; index < layout->count(); ++index) {
-        if (const auto *button = qobject_cast<QPushButton *>(layout->itemAt(index)->widget()))
-            texts << button->text().replace('\n', " / ");
-    }
-    return texts;
-}
 
 bool showsSheet(const CaveWidget *tab)
 {
@@ -227,33 +151,6 @@ class CellarTabsTest : public MainWindowTest
                 ids.insert(bottle->getId());
         }
         return ids;
-    }
-
-    /// The tiles, the list, the go-to tree, the header counts and the recap show exactly these bottles.
-    static void verifyViewsShow(const CaveWidget *tab, const Cave::IdSet &expected, const QString &what)
-    {
-        const TabViews views = viewsOf(tab);
-        QVERIFY2(views.tiled == expected, qPrintable(what + ": the tiles"));
-        QVERIFY2(views.listed == expected, qPrintable(what + ": the list"));
-        QCOMPARE(views.goToGroups, views.listedPerGroup.keys());
-        QVERIFY2(!views.headerCounts.isEmpty(), qPrintable(what + ": no header on screen"));
-        for (const auto &[title, count] : views.headerCounts.asKeyValueRange())
-            QVERIFY2(views.listedPerGroup.value(title) == count, qPrintable(what + ": the count of " + title));
-        QCOMPARE(views.recapCount, QString("%1 elements").arg(expected.size()));
-    }
-
-    /// Clicks the tile of each bottle, holding Control after the first.
-    void selectTiles(const CaveWidget *tab, const QList<quint64> &ids)
-    {
-        auto *tiles = child<TileView>(tab, "sa_cave");
-        for (qsizetype i = 0; i < ids.size(); ++i) {
-            tiles->scrollToBottle(ids[i], 0);
-            QCoreApplication::processEvents();
-            boutelement *tile = tiles->tile(ids[i]);
-            QVERIFY2(tile, "the bottle has no tile");
-            click(tile, i == 0 ? Qt::NoModifier : Qt::ControlModifier);
-        }
-        QCOMPARE(tab->selectedBottleIds(), Cave::IdSet(ids.begin(), ids.end()));
     }
 
     /// Gives the bottle the tag, and returns the bottle.

@@ -504,10 +504,20 @@ private slots:
         QTest::addColumn<bool>("synchronised");
         QTest::addColumn<bool>("portalDown");
         QTest::addColumn<bool>("profileKept");
-        QTest::newRow("synchronised") << true << false << false;
-        QTest::newRow("synchronisation failed") << false << false << false;
-        QTest::newRow("portal down") << false << true << false;
-        QTest::newRow("profile kept") << true << false << true;
+        QTest::addColumn<bool>("tooLarge");
+        QTest::addColumn<QString>("notice");
+        const QString sentLater = "The synchronisation failed: your changes are kept on this computer and will be "
+                                  "sent when this account signs in again.";
+        QTest::newRow("synchronised") << true << false << false << false << QString();
+        QTest::newRow("synchronisation failed") << false << false << false << false << sentLater;
+        QTest::newRow("portal down") << false << true << false << false << sentLater;
+        QTest::newRow("profile kept") << true << false << true << false << QString();
+        // The portal answers, and takes everything but that record, now and at the next sign-in.
+        QTest::newRow("record too large")
+            << false << false << false << true
+            << "The synchronisation failed: your changes are kept on this computer. One or more records are too "
+               "large for the portal: they are sent only once this account signs in again and their text is "
+               "shortened.";
     }
 
     void signsOutWithoutLosingAChange()
@@ -515,6 +525,8 @@ private slots:
         QFETCH(bool, synchronised);
         QFETCH(bool, portalDown);
         QFETCH(bool, profileKept);
+        QFETCH(bool, tooLarge);
+        QFETCH(QString, notice);
         m_fixture = std::make_unique<SignedInFixture>();
         openWindow();
         settle();
@@ -530,12 +542,16 @@ private slots:
                                 "ORDER BY Bouteille_id LIMIT 1 OFFSET ?";
         const quint64 priced = m_fixture->localValue(present, {0}).toULongLong();
         const quint64 drunk = m_fixture->localValue(present, {1}).toULongLong();
+        const quint64 large = m_fixture->localValue(present, {2}).toULongLong();
         LocalData(database).updateBouteille(priced, {{"Bouteille_prix", 31.5}});
         BottleActions(database, Application::instance()->cave(m_fixture->cellarId()))
             .consume({drunk}, QDateTime::currentDateTime(), 8, "Leather and plums");
+        if (tooLarge)
+            LocalData(database).updateBouteille(large,
+                                                {{"Bouteille_comment", QString(RemoteData::MaxValueBytes, 'z')}});
         if (portalDown)
             m_fixture->stop();
-        else if (!synchronised)
+        else if (!synchronised && !tooLarge)
             m_fixture->inject("insertRecords", Fault::error("The portal's file is locked"));
 
         // The window may close at the end of the synchronisation, so by then the sign-out must be complete.
@@ -566,12 +582,10 @@ private slots:
         } else {
             QCOMPARE(m_fixture->localCount("SystemUser"), 0);
         }
-        if (recovered) {
+        if (!synchronised) {
             QVERIFY(shown("An error occured. Sending recovery informations"));
-            QVERIFY(shown("The synchronisation failed: your changes are kept on this computer and will be sent "
-                          "when this account signs in again."));
-        } else if (portalDown) {
-            QVERIFY(shown("Unable to send recovery information"));
+            QVERIFY2(shown(notice), qPrintable(shownMessages().join('\n')));
+            QCOMPARE(shownMessages().last(), notice);
         }
 
         // The next sign-in of the account sends whatever the sign-out could not.
@@ -581,7 +595,10 @@ private slots:
         widget<QLineEdit>("le_login")->setText(SignedInFixture::login);
         widget<QLineEdit>("le_mdp")->setText(PortalFixture::password);
         press(widget("pb_demarrer"));
-        settle();
+        if (tooLarge)
+            settle(CavesWidget::UpdatePage);
+        else
+            settle();
         const QList<QPair<QString, QString>> changes{
             {"Bouteille", QString("Bouteille_id = %1 AND Bouteille_prix = 31.5").arg(priced)},
             {"Bouteille", QString("Bouteille_id = %1 AND Bouteille_dSortie IS NOT NULL").arg(drunk)},
@@ -593,7 +610,16 @@ private slots:
             QCOMPARE(m_fixture->count(table, condition), 1);
         }
         QCOMPARE(m_fixture->localCount("Appreciation", "syncState <> 0"), 0);
-        QCOMPARE(m_fixture->localCount("Bouteille", "syncState <> 0"), 0);
+        // Only the record too large for the portal stays behind, whole.
+        QCOMPARE(m_fixture->localCount("Bouteille", "syncState <> 0"), tooLarge ? 1 : 0);
+        if (tooLarge) {
+            QCOMPARE(m_fixture->localCount("Bouteille", QString("Bouteille_id = %1 AND syncState <> 0 AND "
+                                                                "length(Bouteille_comment) = %2")
+                                                            .arg(large)
+                                                            .arg(RemoteData::MaxValueBytes)),
+                     1);
+            QCOMPARE(m_fixture->count("Bouteille", "length(Bouteille_comment) > 1000"), 0);
+        }
     }
 
     void aSignOutShowsItsFirstStepWhileThePortalHoldsIt()

@@ -186,13 +186,10 @@ start_on_bad_file() {
         wait_for 20 "the box's closing" main_window_alone
         begin "closing the window over $what"
         python3 "$here/desktop.py" close "$window" || fail "the window could not be asked to close"
-        # The final synchronisation cannot store what it receives, and says so once more.
-        wait_for 60 "the end of tavernol, or the box about $what" ended_or_box_shown
-        if ! app_ended; then
-            timeout 10 xdotool windowfocus --sync "$box" || fail "the box did not take the keyboard"
-            xdotool key Return
-            wait_for 60 "the end of tavernol" app_ended
-        fi
+        # A file that can only be read gets no final synchronisation, which could store nothing: the user has been
+        # told once, and the window closes at once.
+        wait_for 10 "the end of tavernol right after the close" ended_or_box_shown
+        app_ended || fail "the close ran a synchronisation that showed the box about $what once more"
         status=0
         wait "$app_pid" || status=$?
         app_pid=""

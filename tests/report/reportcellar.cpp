@@ -4,9 +4,7 @@
 #include "boutelement.h"
 #include "testing.h"
 
-#include <QCheckBox>
 #include <QPushButton>
-#include <QRadioButton>
 
 ReportCellar::ReportCellar(const QString &cellarName, const QString &tableWineName)
 {
@@ -90,19 +88,4 @@ void ReportCellar::select(const QList<quint64> &ids)
         click(tile(ids[index]), index == 0 ? Qt::NoModifier : Qt::ControlModifier);
     }
     QCOMPARE(m_tab->selectedBottleIds(), Cave::IdSet(ids.begin(), ids.end()));
-}
-
-void ReportCellar::answerPrintDialog(bool perBottle, const QStringList &cleared)
-{
-    onNextDialog([perBottle, cleared](QDialog *dialog) {
-        child<QRadioButton>(dialog, perBottle ? "radio_printPerBottle" : "radio_printPerWine")->setChecked(true);
-        for (const QString &name : cleared)
-            child<QCheckBox>(dialog, name)->setChecked(false);
-        child<QPushButton>(dialog, "pb_ok")->click();
-    });
-}
-
-QString pageText(const QString &path)
-{
-    return QString::fromUtf8(readFile(path));
 }

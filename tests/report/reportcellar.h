@@ -24,8 +24,6 @@ public:
     /// Clicks the tiles, holding Control after the first.
     void select(const QList<quint64> &ids);
     boutelement *tile(quint64 id) const;
-    /// Answers the next print dialog: per bottle or per wine, and the check boxes to clear.
-    static void answerPrintDialog(bool perBottle, const QStringList &cleared = {});
 
     DatabaseFixture db;
     TestCellar cellar;
@@ -39,6 +37,3 @@ public:
 private:
     std::unique_ptr<CaveWidget> m_tab;
 };
-
-/// The text of a file, read as UTF-8.
-QString pageText(const QString &path);

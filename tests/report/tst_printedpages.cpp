@@ -1,60 +1,14 @@
 #include "application.h"
 #include "cellarlistpage.h"
 #include "paths.h"
+#include "printedpages.h"
 #include "reportcellar.h"
 #include "testing.h"
 
 #include <QDir>
-#include <QPushButton>
-#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace {
-
-/// A JavaScript string's content, its escapes undone.
-QString unescapeScript(const QString &literal)
-{
-    QString text;
-    for (qsizetype index = 0; index < literal.size(); ++index) {
-        if (literal[index] != u'\\' || index + 1 == literal.size()) {
-            text += literal[index];
-            continue;
-        }
-        const QChar next = literal[++index];
-        if (next == u'x' || next == u'u') {
-            const int digits = next == u'x' ? 2 : 4;
-            text += QChar(literal.mid(index + 1, digits).toUShort(nullptr, 16));
-            index += digits;
-        } else {
-            text += next == u'n' ? QChar(u'\n') : next == u'r' ? QChar(u'\r') : next;
-        }
-    }
-    return text;
-}
-
-/// Each chart of the statistics page: its title and its rows, "label = value", the header first.
-QMap<int, QPair<QString, QStringList>> chartsOf(const QString &page)
-{
-    static const QRegularExpression function(
-        R"(function drawVisualization(\d+)\(\) \{\s*var data = google\.visualization\.arrayToDataTable\(\[\n(.*?)\n\s*\]\);)"
-        R"(.*?draw\(data, \{title:'((?:[^'\\]|\\.)*)')",
-        QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression row(R"(\['((?:[^'\\]|\\.)*)', ('(?:[^'\\]|\\.)*'|\d+)\])");
-    QMap<int, QPair<QString, QStringList>> charts;
-    for (auto chart = function.globalMatch(page); chart.hasNext();) {
-        const QRegularExpressionMatch match = chart.next();
-        QStringList rows;
-        for (auto cells = row.globalMatch(match.captured(2)); cells.hasNext();) {
-            const QRegularExpressionMatch cell = cells.next();
-            QString value = cell.captured(2);
-            if (value.startsWith(u'\''))
-                value = unescapeScript(value.mid(1, value.size() - 2));
-            rows << unescapeScript(cell.captured(1)) + " = " + value;
-        }
-        charts.insert(match.captured(1).toInt(), {unescapeScript(match.captured(3)), rows});
-    }
-    return charts;
-}
 
 /// The page as the browser would show its text.
 QString visibleText(const QString &page)
@@ -62,16 +16,6 @@ QString visibleText(const QString &page)
     QTextDocument document;
     document.setHtml(page);
     return document.toPlainText().replace(QChar::LineSeparator, u'\n');
-}
-
-/// The rows of bottles or wines of the printed list, without the group rows.
-QStringList listRows(const QString &page)
-{
-    static const QRegularExpression row("<tr>(<td.*?)</tr>");
-    QStringList rows;
-    for (auto it = row.globalMatch(page); it.hasNext();)
-        rows << it.next().captured(1);
-    return rows;
 }
 
 int countOf(const QString &text, const QString &part)
@@ -93,15 +37,6 @@ QStringList expectedStock(const QList<QPair<QDate, QDate>> &stays)
         rows << start.toString("MM/yyyy") + " = " + QString::number(count);
     }
     return rows;
-}
-
-void clickMenuEntry(CaveWidget *tab, const QString &text)
-{
-    for (QPushButton *button : tab->findChildren<QPushButton *>("mi_link")) {
-        if (button->isVisible() && button->text() == text)
-            return click(button);
-    }
-    QFAIL(qPrintable("No menu entry " + text));
 }
 
 } // namespace
@@ -126,7 +61,7 @@ class PrintedPagesTest : public QObject
     QString printList(ReportCellar &cellar, bool perBottle, const QStringList &cleared = {})
     {
         clearOutput();
-        ReportCellar::answerPrintDialog(perBottle, cleared);
+        answerPrintDialog(perBottle, cleared);
         clickMenuEntry(cellar.tab(), "Print the cellar...");
         [&] { QCOMPARE(pendingDialogs(), 0); }();
         [&] { QCOMPARE(openedUrls(), QList<QUrl>{QUrl::fromLocalFile(m_listPath)}); }();
@@ -200,9 +135,19 @@ private slots:
         margaux = listRows(page).filter("Margaux");
         QCOMPARE(margaux.size(), 1);
         QVERIFY2(margaux[0].contains(R"(<td style="text-align:right;">2</td>)"), qPrintable(margaux[0]));
-        // The group rows count the bottles shown, and the price total is that of the printed column.
+        // The group rows count the bottles shown, and each wine row adds its price times its quantity.
         QVERIFY(page.contains(R"(<tr class="sub-header">  <td colspan="5">France -&gt; Bordeaux</td>)"
-                              R"(<td style="text-align:right;">12.50</td><td style="text-align:right;">2</td></tr>)"));
+                              R"(<td style="text-align:right;">25.00</td><td style="text-align:right;">2</td></tr>)"));
+    }
+
+    void bothWaysOfPrintingGiveTheSameTotals()
+    {
+        ReportCellar cellar;
+        cellar.open();
+        const QStringList perBottle = groupRows(printList(cellar, true));
+        QCOMPARE(groupRows(printList(cellar, false)), perBottle);
+        QCOMPARE(perBottle, QStringList({"2015 | 37.50 | 3", "  France -> Bordeaux | 37.50 | 3", "2020 | 20.00 | 2",
+                                         "  France | - | 1", "  France -> Bourgogne -> Chablis | 20.00 | 1"}));
     }
 
     void printOptionsAddAndRemoveColumns()
@@ -329,7 +274,7 @@ private slots:
             QVERIFY(QDir().mkpath(path));
 
         clickMenuEntry(cellar.tab(), "Print statistics...");
-        ReportCellar::answerPrintDialog(false);
+        answerPrintDialog(false);
         clickMenuEntry(cellar.tab(), "Print the cellar...");
         QVERIFY(openedUrls().isEmpty());
         QCOMPARE(shownMessages().filter("The page could not be written.").size(), 2);

@@ -592,8 +592,8 @@ private slots:
         QTest::newRow("no vintage") << "vintageAction" << text("cb_mil", "") << "Vin_millesime"
                                     << "0";
         QTest::newRow("no capacity") << "formatAction" << text("cb_contenance", "")
-                                     << "Contenance_name || '-' || Contenance_id"
-                                     << "-0";
+                                     << "typeof(Contenance_name) || '-' || typeof(Contenance_id)"
+                                     << "null-null";
         QTest::newRow("price with a comma") << "priceAction" << text("le_prix", "12,5") << "Bouteille_prix"
                                             << "12.5";
         QTest::newRow("price with a point") << "priceAction" << text("le_prix", "7.25") << "Bouteille_prix"
@@ -863,13 +863,27 @@ private slots:
             return names;
         };
 
+        // Ctrl + right click does nothing, whether the keyboard is in the tab, just after a click on a tile, or in
+        // another window.
         select({bottles[0], bottles[1]});
-        boutelement *third = tile(bottles[3]);
-        QTest::keyPress(m_tab.get(), Qt::Key_Control);
-        QTest::mouseClick(third, Qt::RightButton);
-        QVERIFY(!menu->isVisible());
-        QCOMPARE(m_tab->selectedBottleIds().size(), 2);
-        QTest::keyRelease(m_tab.get(), Qt::Key_Control);
+        QLineEdit elsewhere;
+        for (QWidget *keyboard : {static_cast<QWidget *>(m_tab.get()), static_cast<QWidget *>(&elsewhere)}) {
+            if (keyboard == &elsewhere) {
+                elsewhere.show();
+                elsewhere.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+                elsewhere.setFocus();
+            }
+            QTest::keyPress(keyboard, Qt::Key_Control);
+            QTest::mouseClick(tile(bottles[3]), Qt::RightButton, Qt::ControlModifier);
+            QTest::keyRelease(keyboard, Qt::Key_Control);
+            const char *where = keyboard == &elsewhere ? "the keyboard elsewhere" : "the keyboard in the tab";
+            QVERIFY2(!menu->isVisible(), where);
+            QVERIFY2(m_tab->selectedBottleIds() == Cave::IdSet({bottles[0], bottles[1]}), where);
+        }
+        elsewhere.hide();
+        m_tab->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
 
         QTest::mouseClick(tile(bottles[0]), Qt::RightButton);
         TRY_VERIFY(menu->isVisible());
@@ -889,8 +903,16 @@ private slots:
         menu->hide();
     }
 
+    void aRightClickOnAListRowAddsItsBottle_data()
+    {
+        QTest::addColumn<bool>("control");
+        QTest::newRow("right click") << false;
+        QTest::newRow("Ctrl + right click, the keyboard in another window") << true;
+    }
+
     void aRightClickOnAListRowAddsItsBottle()
     {
+        QFETCH(bool, control);
         openTab();
         click(child(m_tab.get(), "tb_aff_list"));
         auto *list = child<QTreeView>(m_tab.get(), "tree");
@@ -905,7 +927,17 @@ private slots:
         QCOMPARE(first.size(), 1);
         // Through the window, as the window system delivers it, so that the press is followed by a context menu event.
         QWindow *window = m_tab->windowHandle();
-        QTest::mouseClick(window, Qt::RightButton, {}, list->viewport()->mapTo(m_tab.get(), centreOf(1)));
+        QLineEdit elsewhere;
+        if (control) {
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            QTest::keyPress(&elsewhere, Qt::Key_Control);
+        }
+        QTest::mouseClick(window, Qt::RightButton, control ? Qt::ControlModifier : Qt::NoModifier,
+                          list->viewport()->mapTo(m_tab.get(), centreOf(1)));
+        if (control)
+            QTest::keyRelease(&elsewhere, Qt::Key_Control);
         TRY_VERIFY(menu->isVisible());
         const Cave::IdSet both = m_tab->selectedBottleIds();
         QCOMPARE(both.size(), 2);

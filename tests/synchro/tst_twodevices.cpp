@@ -1,4 +1,5 @@
 #include "checkedsql.h"
+#include "filemodes.h"
 #include "orderdatabase.h"
 #include "orderreception.h"
 #include "orderwriter.h"
@@ -556,8 +557,19 @@ private slots:
         first.remote().setUser({});
         QCOMPARE(first.count("Bouteille"), bottles);
 
+        // Alice's rows are set aside, closed to other users from the first byte on, whatever the umask allows.
+        const QFileInfo file(first.database().databaseName());
+        const QString aside = QString("%1-%2").arg(
+            file.fileName(),
+            QUrl::toPercentEncoding(first.value("SELECT SyncAccount_key FROM SyncAccount").toString()));
+        const FileCreationMask permissive(022);
+        OpenFileWatch watch(file.path(), {aside + '*'});
         first.remote().setUser(portal.profile("bob"));
         QVERIFY2(first.synchronize(), qPrintable(first.lastError()));
+        QVERIFY(QFile::exists(file.dir().filePath(aside)));
+        const QStringList seen = watch.stop() + openToOthers(file.path(), {aside + '*'});
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(", ")));
+        QVERIFY(watch.looks() > 1);
         QCOMPARE(first.rows("Bouteille"),
                  TwoDevicesFixture::rowsOf(portal.database(), "Bouteille", QString("SystemUser_id = %1").arg(bob)));
         QCOMPARE(first.count("Bouteille", "Bouteille_comment = 'unsent'"), 0);

@@ -1,21 +1,29 @@
 #include "application.h"
+#include "boutelement.h"
 #include "caveswidget.h"
 #include "cavewidget.h"
 #include "checkedsql.h"
 #include "commandehistorique.h"
 #include "lignecommande.h"
 #include "mainwindowtest.h"
+#include "pagetext.h"
+#include "paths.h"
 #include "pc.h"
+#include "printedpages.h"
 #include "requestrecap.h"
 #include "signedinfixture.h"
+#include "tabviews.h"
 #include "testing.h"
+#include "tileview.h"
 #include "transactionelement.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -100,13 +108,15 @@ class OrdersTest : public MainWindowTest
         settle();
     }
 
-    QList<quint64> presentBottles(quint64 cave, int count) const
+    /// The first present bottles of the cellar by id, of any colour or of that one.
+    QList<quint64> presentBottles(quint64 cave, int count, const QString &colour = {}) const
     {
         QSqlQuery rows =
             runSql(local(),
                    "SELECT Bouteille_id FROM Bouteille JOIN ElementDeRangement USING (ElementDeRangement_id) "
-                   "WHERE Cave_id = ? AND Bouteille_dSortie IS NULL ORDER BY Bouteille_id LIMIT ?",
-                   {cave, count});
+                   "WHERE Cave_id = ? AND Bouteille_dSortie IS NULL AND (? OR Couleur_name = ?) "
+                   "ORDER BY Bouteille_id LIMIT ?",
+                   {cave, colour.isEmpty(), colour, count});
         QList<quint64> ids;
         while (rows.next())
             ids << rows.value(0).toULongLong();
@@ -260,6 +270,86 @@ class OrdersTest : public MainWindowTest
     quint64 newestOrder() const
     {
         return m_fixture->localValue("SELECT MAX(Transaction_id) FROM `Transaction`").toULongLong();
+    }
+
+    /// The colour of most present bottles of the cellar.
+    QString commonestColour(quint64 cave) const
+    {
+        return m_fixture
+            ->localValue("SELECT Couleur_name FROM Bouteille JOIN ElementDeRangement USING (ElementDeRangement_id) "
+                         "WHERE Cave_id = ? AND Bouteille_dSortie IS NULL GROUP BY Couleur_name "
+                         "ORDER BY COUNT(*) DESC, Couleur_name LIMIT 1",
+                         {cave})
+            .toString();
+    }
+
+    /// Keeps only the bottles of that colour in the tab.
+    static void showColour(CaveWidget *tab, const QString &colour)
+    {
+        auto *colours = child<QComboBox>(tab, "comboBoxRobe");
+        const int entry = colours->findData(colour);
+        QVERIFY2(entry > 0, qPrintable(colour));
+        colours->setCurrentIndex(entry);
+        dismissMessages();
+    }
+
+    /// The recap, the group headers, the printed list, both ways, and the statistics of the open tab count the
+    /// present bottles of that colour that the file holds in the cellar; the origin chart counts them all.
+    void verifyTabCountsTheFile(CaveWidget *tab, quint64 cave, const QString &colour)
+    {
+        tabs()->setCurrentWidget(tab);
+        QVERIFY(tab->selectedBottleIds().isEmpty());
+        QSqlQuery rows = runSql(local(),
+                                "SELECT Bouteille_id, Vin_millesime, ROUND(Bouteille_prix * 100) FROM Bouteille "
+                                "JOIN ElementDeRangement USING (ElementDeRangement_id) WHERE Cave_id = ? "
+                                "AND Bouteille_dSortie IS NULL AND Couleur_name = ?",
+                                {cave, colour});
+        Cave::IdSet shown;
+        QMap<QString, int> perVintage;
+        QMap<QString, qint64> centsPerVintage;
+        qint64 cents = 0;
+        while (rows.next()) {
+            shown.insert(rows.value(0).toULongLong());
+            ++perVintage[rows.value(1).toString()];
+            centsPerVintage[rows.value(1).toString()] += rows.value(2).toLongLong();
+            cents += rows.value(2).toLongLong();
+        }
+        const QString what = QString("%1 bottles of %2").arg(shown.size()).arg(colour);
+        verifyViewsShow(tab, shown, what);
+        // The tile view places the headers near its viewport only.
+        for (const auto &[vintage, count] : viewsOf(tab).headerCounts.asKeyValueRange())
+            QCOMPARE(count, perVintage.value(vintage));
+        const QStringList recap = recapButtons(tab);
+        QCOMPARE(recap.value(0), QString("%1 bottle(s) / In total").arg(shown.size()));
+        QCOMPARE(recap.value(recap.size() - 1), "Incl price / " + centsText(cents));
+
+        // The printed list, one row per bottle, and one per wine with the same group rows.
+        const QString listPath = pixmapFilePath("tavnoltmpprint.html");
+        answerPrintDialog(true);
+        clickMenuEntry(tab, "Print the cellar...");
+        const QString perBottle = pageText(listPath);
+        QCOMPARE(listRows(perBottle).size(), shown.size());
+        const QStringList groups = groupRows(perBottle);
+        QStringList vintages;
+        for (const auto &[vintage, count] : perVintage.asKeyValueRange())
+            vintages << vintage + " | " + centsText(centsPerVintage[vintage]) + " | " + QString::number(count);
+        QCOMPARE(groups.filter(QRegularExpression("^\\S")), vintages);
+        answerPrintDialog(false);
+        clickMenuEntry(tab, "Print the cellar...");
+        QCOMPARE(groupRows(pageText(listPath)), groups);
+
+        // The first two charts count what the tab shows, the origins every present bottle of the cellar.
+        clickMenuEntry(tab, "Print statistics...");
+        const auto charts = chartsOf(pageText(pixmapFilePath("piechart.html")));
+        const auto total = [&](int chart) {
+            int sum = 0;
+            for (const QString &row : charts.value(chart).second.mid(1))
+                sum += row.section(" = ", -1).toInt();
+            return sum;
+        };
+        QCOMPARE(total(1), shown.size());
+        QCOMPARE(total(2), shown.size());
+        QCOMPARE(total(3), bottlesIn(cave, "Bouteille_dSortie IS NULL"));
     }
 
 private slots:
@@ -523,6 +613,64 @@ private slots:
             QCOMPARE(m_fixture->count("BouteilleTransaction", "BouteilleTransaction_sourceStatus = 1"), 3);
             QCOMPARE(m_fixture->count("Bouteille"), onPortal + 3);
         }
+    }
+
+    void anOpenTabCountsWhatAnOrderChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("deposit written") << "deposit";
+        QTest::newRow("withdrawal written") << "withdrawal";
+        QTest::newRow("reception stored") << "reception";
+    }
+
+    /// An open cellar tab follows the order that takes bottles out of its cellar or brings one in, and keeps its
+    /// filter and what is left of its selection.
+    void anOpenTabCountsWhatAnOrderChanged()
+    {
+        QFETCH(QString, change);
+        start(40, 16);
+        const quint64 own = m_fixture->cellarId();
+        const quint64 cave = change == "withdrawal" ? m_cellarmanCave : own;
+        const QString colour = commonestColour(cave);
+        QList<quint64> ofColour = presentBottles(cave, 3, colour);
+        QVERIFY2(ofColour.size() == 3, qPrintable(colour));
+        if (change == "reception") {
+            // A processed withdrawal of two bottles, which come back in that colour.
+            const QList<quint64> held = presentBottles(m_cellarmanCave, 2);
+            processedWithdrawal(held);
+            runSql(local(), "UPDATE Bouteille SET Couleur_name = ? WHERE Bouteille_id IN (?, ?)",
+                   {colour, held[0], held[1]});
+        }
+
+        CaveWidget *tab = openCellar(cave);
+        showColour(tab, colour);
+        verifyTabCountsTheFile(tab, cave, colour);
+        const quint64 kept = ofColour.takeLast();
+        if (change == "reception") {
+            selectTiles(tab, {kept});
+            CommandeHistorique *orders = openOrders();
+            click(cards(orders).value(0));
+            chooseCellar(summaryLines(orders).value(0));
+        } else {
+            selectTiles(tab, ofColour.mid(0, 2));
+            dismissMessages();
+            child<QAction>(tab, change == "deposit" ? "depositAction" : "retrieveAction")->trigger();
+            QVERIFY(tab->selectedBottleIds().isEmpty());
+            selectTiles(tab, {kept});
+            CommandeHistorique *orders = openOrders();
+            press(child(orders, change == "deposit" ? "pushButtonStore" : "pushButtonWithdraw"));
+            TRY_COMPARE(formLines(orders).size(), 2);
+            if (change == "withdrawal")
+                press(child(orders, "radioButtonNoDelivery"));
+            press(child(orders, "pb_valider"));
+            QVERIFY(shownMessages().contains("Your order has been validated"));
+        }
+
+        tabs()->setCurrentWidget(tab);
+        QCOMPARE(tab->selectedBottleIds(), Cave::IdSet{kept});
+        QCOMPARE(child<QComboBox>(tab, "comboBoxRobe")->currentData().toString(), colour);
+        click(child<TileView>(tab, "sa_cave")->tile(kept), Qt::ControlModifier);
+        verifyTabCountsTheFile(tab, cave, colour);
     }
 
     void aReceptionFitsTheSmallestWindow_data() { addLanguageRows(); }

@@ -124,5 +124,5 @@ void boutelement::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         emit leftClicked(this, event->modifiers());
     else if (event->button() == Qt::RightButton)
-        emit menu(this);
+        emit menu(this, event->modifiers());
 }

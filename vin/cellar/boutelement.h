@@ -27,7 +27,7 @@ public:
 
 signals:
     void leftClicked(boutelement *tile, Qt::KeyboardModifiers modifiers);
-    void menu(boutelement *tile);
+    void menu(boutelement *tile, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

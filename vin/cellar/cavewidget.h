@@ -218,7 +218,7 @@ private:
     void fillBottleSheet(const Cave::IdSet &ids);
     void updateBottleActions(quint64 id);
     void evaluate_fiche_bout_slot();
-    void boutelementMenu_slot(boutelement *tile);
+    void boutelementMenu_slot(boutelement *tile, Qt::KeyboardModifiers modifiers);
     void rightClickTw_cave(quint64 id);
     /// Runs a dialog of the field editor over the tab.
     bool askOver(ficmodif &dialog);

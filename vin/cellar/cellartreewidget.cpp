@@ -73,9 +73,12 @@ void CellarTreeWidget::setGrouping(int first, int second)
 
 void CellarTreeWidget::setColumnsSizes(const QList<int> &sizes)
 {
+    // The stretched column takes what the others leave, in this window: a width stored from another window is not
+    // its own, and earlier versions stored it.
     const QScopedValueRollback silent(m_silent, true);
+    const int stretched = stretchedColumn();
     for (int column = 0; column < sizes.size(); ++column) {
-        if (!m_tree->isColumnHidden(column))
+        if (!m_tree->isColumnHidden(column) && column != stretched)
             m_tree->setColumnWidth(column, sizes[column]);
     }
     m_columnsSized = true;
@@ -153,8 +156,12 @@ void CellarTreeWidget::arrangeRows()
         m_tree->setFirstColumnSpanned(group.row(), group.parent(), true);
     m_tree->expandAll();
     showSelection();
-    if (!m_columnsSized && m_model->rowCount() > 0)
+    if (m_model->rowCount() == 0)
+        return;
+    if (!m_columnsSized)
         autoResize();
+    else if (const int stretched = stretchedColumn(); stretched >= 0)
+        m_tree->resizeColumnToContents(stretched); // its width where the others leave it no room
 }
 
 void CellarTreeWidget::showSelection()
@@ -186,13 +193,26 @@ void CellarTreeWidget::selectionChangedSlot()
 
 void CellarTreeWidget::columnResizedSlot(int logicalIndex)
 {
-    // The last column stretches with the window, which is not a width that the user has chosen.
-    if (m_silent || logicalIndex == CellarListModel::Storage)
+    // The stretched column's width follows the window, not the user: it is reported as 0.
+    const int stretched = stretchedColumn();
+    if (m_silent || logicalIndex == stretched)
         return;
     QList<int> sizes;
     for (int column = 0; column < CellarListModel::ColumnCount; ++column)
-        sizes.append(m_tree->columnWidth(column));
+        sizes.append(column == stretched ? 0 : m_tree->columnWidth(column));
     emit columnsResized(sizes);
+}
+
+int CellarTreeWidget::stretchedColumn() const
+{
+    const QHeaderView *header = m_tree->header();
+    if (!header->stretchLastSection())
+        return -1;
+    for (int visual = header->count() - 1; visual >= 0; --visual) {
+        if (const int logical = header->logicalIndex(visual); !header->isSectionHidden(logical))
+            return logical;
+    }
+    return -1;
 }
 
 void CellarTreeWidget::menuSlot(const QPoint &point)

@@ -22,6 +22,7 @@ public:
     void clearAndResize();
     /// Takes CellarListModel::Vintage and CellarListModel::Origin in either order.
     void setGrouping(int first, int second);
+    /// Leaves the stretched column alone.
     void setColumnsSizes(const QList<int> &sizes);
 
     void bottleModified(quint64 id);
@@ -37,6 +38,7 @@ public:
 signals:
     void selectionChanged();
     void rightClicked(quint64 id);
+    /// Every column's width, the stretched one's as 0.
     void columnsResized(const QList<int> &sizes);
 
 protected:
@@ -50,6 +52,8 @@ private:
     void selectionChangedSlot();
     void columnResizedSlot(int logicalIndex);
     void menuSlot(const QPoint &point);
+    /// The column that fills the width that the others leave, or -1.
+    int stretchedColumn() const;
 
     CellarListModel *m_model;
     QTreeView *m_tree;

@@ -53,7 +53,7 @@ public:
 
 signals:
     void tileClicked(boutelement *tile, Qt::KeyboardModifiers modifiers);
-    void tileMenuRequested(boutelement *tile);
+    void tileMenuRequested(boutelement *tile, Qt::KeyboardModifiers modifiers);
     void groupSelected(const Cave::IdSet &ids);
     void foldingChanged();
     void appreciationWine(quint64 vinId, uint millesime);

@@ -2,14 +2,12 @@
 
 #include "application.h"
 #include "noticebox.h"
-#include "texthelpers.h"
+#include "priceinput.h"
 #include "ui_bottleentrypage.h"
 #include "winerecord.h"
 
 #include <QMessageBox>
 #include <QPointer>
-
-#include <cmath>
 
 namespace {
 
@@ -32,14 +30,6 @@ bool isIntegerWithin(const QString &text, int minimum, int maximum)
 bool isKeepingPeriod(const QString &text)
 {
     return text.isEmpty() || isIntegerWithin(text, 0, longestKeeping);
-}
-
-std::optional<float> parsePrice(const QString &text)
-{
-    const std::optional<double> price = text.isEmpty() ? 0 : parseDecimal(text);
-    if (!price || std::abs(*price) > std::numeric_limits<float>::max())
-        return {};
-    return float(*price);
 }
 
 } // namespace
@@ -103,8 +93,14 @@ std::optional<BottleEntryPage::Refusal> BottleEntryPage::firstRefusal() const
     }
     if (typedId(m_ui->cb_contenance) == 0)
         return Refusal{tr("Please select a valid format"), m_ui->cb_contenance};
-    if (!parsePrice(m_ui->le_prix->text().trimmed()))
+    const std::optional<double> price = typedPrice(m_ui->le_prix->text());
+    if (!price)
         return Refusal{tr("Please enter a valid price or do not enter any one."), m_ui->le_prix};
+    // As in the field editor, so that the price can be edited afterwards.
+    if (!isAcceptedPrice(*price)) {
+        return Refusal{tr("Please enter a price between 0 and %1, or do not enter any one.").arg(highestPrice),
+                       m_ui->le_prix};
+    }
     if (!isIntegerWithin(m_ui->le_nb_bout->text(), 1, mostBottles))
         return Refusal{tr("Please select a valid quantity (between 1 and 100)"), m_ui->le_nb_bout};
     return {};
@@ -127,7 +123,7 @@ Bottle BottleEntryPage::describedBottle() const
     bottle.setGardeMax(typed(m_ui->cb_gardemax).toInt());
     bottle.setBareCode(m_ui->le_code_barre->text().trimmed());
     bottle.setDateIn(m_ui->dte_dateIn->dateTime());
-    bottle.setPrice(parsePrice(m_ui->le_prix->text().trimmed()).value_or(0));
+    bottle.setPrice(float(typedPrice(m_ui->le_prix->text()).value_or(0)));
     bottle.setComment(m_ui->te_comlibre->toPlainText().trimmed());
     return bottle;
 }

@@ -99,7 +99,7 @@ private slots:
     void caveDeleted_slot(quint64 caveId);
     void detect_tag(const QString &serial);
     void detectionRedirected(const QString &serial);
-    /// Another tab stored bottles in this cellar: its open tab reads it again.
+    /// Bottles came into this cellar, or left it: its open tab reads it again.
     void rebuildCellarTab(quint64 caveId);
 
     // caveswidget_consumption.cpp
@@ -159,6 +159,8 @@ private:
     CaveWidget *currentCellarTab() const;
     /// Hands a tag to the tab of the cellar that holds its bottle, unless that is the tab that refused it.
     void routeToCellarOfTag(const QString &serial, const CaveWidget *refusing);
+    /// Rebuilds the open tabs that show any of these bottles, whose rows have changed.
+    void rebuildTabsShowing(const QSet<quint64> &bottles);
 
     // caveswidget_orders.cpp
     /// Lets the tab send its bottles to the collection of their kind, when the user has a cellarman.

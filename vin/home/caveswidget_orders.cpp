@@ -68,8 +68,7 @@ void CavesWidget::bottlesReceived(quint64 caveId)
     // The counts of the cellars page and an open tab of that cellar would otherwise wait for the next
     // synchronisation.
     refresh();
-    if (CaveWidget *tab = cellarTabs.value(caveId))
-        tab->refreshBottles(true);
+    rebuildCellarTab(caveId);
 }
 
 bool CavesWidget::closeOrderTab(QWidget *page)
@@ -149,13 +148,15 @@ void CavesWidget::addTransaction(const QString &address, const QString &address2
         tab->orderFailed(QString::fromUtf8(failure.what()));
         return;
     }
-    requests.clear();
+    const QSet<quint64> ordered = std::exchange(requests, {});
     tab->requestRecap->refreshHistory();
     tab->clearComment();
     tab->updateBottleList({});
     tab->orderWritten();
-    // The ordered bottles have left their cellars: the counts of the cellars page follow at once.
+    // The ordered bottles have left their cellars: the counts of the cellars page and the open tabs of those
+    // cellars, with their recap and what they print, follow at once.
     refresh();
+    rebuildTabsShowing(ordered);
 }
 
 void CavesWidget::dropUnsentOrderBottles()

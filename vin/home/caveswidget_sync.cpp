@@ -32,6 +32,22 @@ bool hasStoredProfile()
     }
 }
 
+/// What a sign-out says of the changes that its failed synchronisation left in the file. The next sign-in sends
+/// them, unless the same failure comes again.
+QString keptChangesNotice(const SynchroThread &run)
+{
+    if (run.leftRecordsTooLarge())
+        return CavesWidget::tr(
+            "The synchronisation failed: your changes are kept on this computer. One or more records "
+            "are too large for the portal: they are sent only once this account signs in again and "
+            "their text is shortened.");
+    // The box has said what to do with the file.
+    if (!run.storageFailure().isEmpty())
+        return CavesWidget::tr("The synchronisation failed: your changes are kept on this computer.");
+    return CavesWidget::tr("The synchronisation failed: your changes are kept on this computer and will be sent when "
+                           "this account signs in again.");
+}
+
 /// Counts the end of a synchronisation as under way while it lives.
 class EndingScope
 {
@@ -144,21 +160,12 @@ void CavesWidget::endNOK()
                                   recoveryNoticeMs);
             } else {
                 infoMessage.popup(icon, tr("An error occured. Sending recovery informations"), recoveryNoticeMs);
-                switch (SignOut::sendRecoveryCopy(remote)) {
-                case SignOut::RecoveryOutcome::CannotRead:
+                // Whether the portal took the copy or not, the file stays and holds what did not go up.
+                if (SignOut::sendRecoveryCopy(remote) == SignOut::RecoveryOutcome::CannotRead)
                     infoMessage.popup(icon, tr("An error occured but it failed to send recovery information"),
                                       recoveryNoticeMs);
-                    break;
-                case SignOut::RecoveryOutcome::NotSent:
-                    infoMessage.popup(icon, tr("Unable to send recovery information"), recoveryNoticeMs);
-                    break;
-                case SignOut::RecoveryOutcome::Sent:
-                    infoMessage.popup(icon,
-                                      tr("The synchronisation failed: your changes are kept on this computer and will "
-                                         "be sent when this account signs in again."),
-                                      keptChangesNoticeMs);
-                    break;
-                }
+                else
+                    infoMessage.popup(icon, keptChangesNotice(*syncThread), keptChangesNoticeMs);
             }
         }
     }

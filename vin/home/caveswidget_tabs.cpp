@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 void CavesWidget::openCave_Clicked(const QString &caveInfo)
 {
     if (const std::optional<CaveInfo> info = CaveInfo::parse(caveInfo))
@@ -86,6 +88,21 @@ void CavesWidget::rebuildCellarTab(quint64 caveId)
 {
     if (CaveWidget *tab = cellarTabs.value(caveId))
         tab->refreshBottles(true);
+}
+
+void CavesWidget::rebuildTabsShowing(const QSet<quint64> &bottles)
+{
+    const QMap<quint64, Cave> &cache = Application::instance()->caves();
+    QList<quint64> changed;
+    for (auto tab = cellarTabs.cbegin(); tab != cellarTabs.cend(); ++tab) {
+        const auto cellar = cache.constFind(tab.key());
+        if (cellar != cache.cend()
+            && std::ranges::any_of(bottles, [&](quint64 id) { return cellar->bottle(id) != nullptr; }))
+            changed << tab.key();
+    }
+    // A rebuild turns the event loop, so the tabs are looked up again one by one.
+    for (const quint64 caveId : std::as_const(changed))
+        rebuildCellarTab(caveId);
 }
 
 CaveWidget *CavesWidget::currentCellarTab() const

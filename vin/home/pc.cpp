@@ -4,7 +4,9 @@
 #include "cartethread.h"
 #include "caveswidget.h"
 #include "message.h"
+#include "paths.h"
 #include "portalpage.h"
+#include "storagefailure.h"
 #include "texthelpers.h"
 #include "ui_pc.h"
 
@@ -161,6 +163,12 @@ void pc::closeEvent(QCloseEvent *event)
     // The running synchronisation is the final one, whether or not the portal still answers.
     if (cavesWidget->isSynchronising()) {
         event->ignore();
+        return;
+    }
+    // A file that can only be read takes nothing from a synchronisation: the start-up ran none, and neither does the
+    // close, which would only show the box about the file once more.
+    if (!storageWritable(databaseFilePath())) {
+        event->accept();
         return;
     }
     const QPointer alive(this);

@@ -142,6 +142,8 @@ const QString &Bottle::searchText() const
         for (const Field field : {appellationName, contenanceName, domaineName, provenanceName, robeName, comment,
                                   companyName, storageDescription})
             text.append(u'\n').append(stringValue(field));
+        // Every level of the origin, as the headers and the sheet show it, and not only the last one.
+        text.append(u'\n').append(stringValue(provenanceFullName).replace(u'>', u'\n'));
         m_searchText = removeAccents(text).toLower();
     }
     return m_searchText;

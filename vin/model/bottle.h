@@ -113,7 +113,7 @@ public:
     /// The names in the grape list. An entry that has no id is taken whole.
     QStringList grapeNames() const;
 
-    /// The searchable fields, one per line, in lower case and without accents.
+    /// The searchable fields, one per line, in lower case and without accents; each level of the origin has its own.
     const QString &searchText() const;
 
     QMap<quint64, Appreciation> appreciations() const { return m_appreciations; }

@@ -135,8 +135,9 @@ QString ListWriter::subGroupRows(const SubGroup &subGroup, int &count, qint64 &t
                 ++kinds[place->second].second;
             }
         }
+        // A wine row stands for its quantity of bottles, so that both ways of printing give the same totals.
         for (const auto &[bottle, quantity] : std::as_const(kinds)) {
-            total += priceCents(bottle->value(Bottle::price).toDouble());
+            total += priceCents(bottle->value(Bottle::price).toDouble()) * quantity;
             rows << row(*bottle, quantity);
         }
     }

@@ -135,11 +135,20 @@ void BottleActions::edit(const Cave::IdSet &ids, ficmodif::Type kind, const QVar
         };
         break;
     case ficmodif::Format:
-        columns = {{"Contenance_name", first.toString()}, {"Contenance_id", second.toULongLong()}};
-        show = [&](Bottle &bottle) {
-            bottle.setContenanceName(first.toString());
-            bottle.setContenanceId(second.toULongLong());
-        };
+        // No capacity leaves both columns NULL, as a new bottle without one has them.
+        if (second.isNull()) {
+            columns = {{"Contenance_name", LocalData::sqlNull()}, {"Contenance_id", LocalData::sqlNull()}};
+            show = [](Bottle &bottle) {
+                bottle.removeValue(Bottle::contenanceName);
+                bottle.removeValue(Bottle::contenanceId);
+            };
+        } else {
+            columns = {{"Contenance_name", first.toString()}, {"Contenance_id", second.toULongLong()}};
+            show = [&](Bottle &bottle) {
+                bottle.setContenanceName(first.toString());
+                bottle.setContenanceId(second.toULongLong());
+            };
+        }
         break;
     case ficmodif::Mil:
         columns = {{"Vin_millesime", first.toInt()}};

@@ -217,9 +217,10 @@ void CaveWidget::rightClickTw_cave(quint64 id)
     bottleMenu->popup(QCursor::pos());
 }
 
-void CaveWidget::boutelementMenu_slot(boutelement *tile)
+void CaveWidget::boutelementMenu_slot(boutelement *tile, Qt::KeyboardModifiers modifiers)
 {
-    if (ctrlHeld || !tile)
+    // The click's own modifiers: the press of Control reaches the tab only when the keyboard is in it.
+    if (modifiers.testFlag(Qt::ControlModifier) || !tile)
         return;
     const quint64 id = tile->bottleId();
     if (!selection.contains(id)) {

@@ -2,37 +2,20 @@
 
 #include "bottlepictures.h"
 #include "exceptions.h"
+#include "priceinput.h"
 #include "referencechoices.h"
 #include "texthelpers.h"
 #include "ui_ficmodif.h"
 #include "widgethelpers.h"
 
 #include <QMessageBox>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 
 namespace {
 
 constexpr int oldestVintage = 1901;
 constexpr int vintagesAhead = 3;
 constexpr uint bestRating = 10;
-constexpr double highestPrice = 10000;
-
-/// A price from 0 to 10000 with at most two decimals, after a point or a comma, as the keyboard gives it.
-class PriceValidator : public QRegularExpressionValidator
-{
-public:
-    explicit PriceValidator(QObject *parent)
-        : QRegularExpressionValidator(QRegularExpression("\\d{0,5}([.,]\\d{0,2})?"), parent)
-    {}
-
-    State validate(QString &input, int &position) const override
-    {
-        const State shape = QRegularExpressionValidator::validate(input, position);
-        if (shape == Invalid || parseDecimal(input).value_or(0) > highestPrice)
-            return Invalid;
-        return shape;
-    }
-};
 
 QSize sizeOf(ficmodif::Type kind)
 {
@@ -374,10 +357,9 @@ ficmodif::Answer ficmodif::colour()
 
 ficmodif::Answer ficmodif::price()
 {
-    const QString text = m_ui->le_prix->text().trimmed();
-    const std::optional<double> amount = text.isEmpty() ? 0.0 : parseDecimal(text);
+    const std::optional<double> amount = typedPrice(m_ui->le_prix->text());
     // The validator guards typing only: a stored price beyond the bound is shown as it is, and refused here.
-    if (!amount || *amount < 0 || *amount > highestPrice)
+    if (!amount || !isAcceptedPrice(*amount))
         return refuse(tr("Please enter a valid price"));
     return QVariantList{static_cast<float>(*amount)};
 }

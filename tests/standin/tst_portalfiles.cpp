@@ -1,0 +1,66 @@
+#include "filemodes.h"
+#include "portalfixture.h"
+#include "testing.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+/// The portal's files hold every account's cellar and the hashes of its passwords: whatever the umask allows, only
+/// the portal's own user may open them, from the moment they are made.
+class PortalFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void areClosedToOtherUsersFromTheStart_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::newRow("umask 022") << 022;
+        QTest::newRow("umask 002") << 002;
+    }
+
+    void areClosedToOtherUsersFromTheStart()
+    {
+        QFETCH(int, mask);
+        const FileCreationMask permissive(mode_t(mask));
+        const QTemporaryDir root;
+        OpenFileWatch watch(root.path());
+
+        // The first command makes the portal's folder, as the first start of the application does.
+        const QString folder = root.filePath("portal");
+        QProcess command;
+        command.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        command.start(programPath("tavernol-portal"), {"--data", folder, "add-user", "carol"});
+        command.write(PortalFixture::password);
+        command.closeWriteChannel();
+        QVERIFY(command.waitForFinished(patienceMs));
+        QCOMPARE(command.exitCode(), 0);
+        QVERIFY(QFile::exists(folder + "/portal.db"));
+
+        // A portal that serves, in a folder that is there, takes a recovery copy.
+        PortalFixture portal;
+        OpenFileWatch served(portal.dataDirectory());
+        portal.addUser("alice");
+        RemoteData alice;
+        alice.setUser(portal.profile("alice"));
+        QByteArray copy("a cellar");
+        QBuffer file(&copy);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(alice.sendLocalData(&file), qPrintable(alice.errorMessage()));
+        const QDir recovery(portal.dataDirectory() + "/recovery");
+        QCOMPARE(recovery.entryList(QDir::Files).size(), 1);
+        const QStringList written = QDir(portal.dataDirectory()).entryList(QDir::Files);
+        for (const char *name : {"portal.db", "portal.db-wal", "portal.db-shm"})
+            QVERIFY2(written.contains(name), qPrintable(written.join(", ")));
+
+        const QStringList seen =
+            watch.stop() + served.stop() + openToOthers(root.path()) + openToOthers(portal.dataDirectory());
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(", ")));
+        QVERIFY(watch.looks() > 1 && served.looks() > 1);
+    }
+};
+
+TAVERNOL_TEST(PortalFilesTest)
+#include "tst_portalfiles.moc"
