@@ -3,6 +3,7 @@
 #include "checkedsql.h"
 #include "exceptions.h"
 #include "syncdownload.h"
+#include "syncorders.h"
 #include "syncorphans.h"
 #include "syncowner.h"
 #include "syncschema.h"
@@ -136,10 +137,12 @@ void CSynchro::download(SyncPortal &portal)
         since = {};
         changes = portal.changesSince(since);
     }
+    const SyncOrders::Progress progress = SyncOrders::withdrawalProgress(m_database);
     runPhase(tr("Getting new records"), [&](const SyncTable &table) {
         const int count = changes.counts[table.name];
         return count > 0 ? storeDownloadedRows(m_database, table, portal.download(table, since, count)) : 0;
     });
+    SyncOrders::settleWithdrawnBottles(m_database, progress);
     runSql(m_database, "UPDATE SyncAccount SET SyncAccount_lastDownload = ?", {Flux::formatDateTime(changes.clock)});
 }
 

@@ -1573,6 +1573,10 @@ To be kept</source>
         <source>Contest</source>
         <translation>Contestée</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulée</translation>
+    </message>
 </context>
 <context>
     <name>PortalRecordDialog</name>

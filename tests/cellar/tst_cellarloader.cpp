@@ -72,28 +72,45 @@ private slots:
 
     void aBottleGoneUnderAnOrderIsLeftOut_data()
     {
-        QTest::addColumn<QVariant>("order");
+        // The order lines of the bottle, as order type and the cellarman's progress.
+        QTest::addColumn<QList<QPoint>>("lines");
         QTest::addColumn<bool>("consumed");
         QTest::addColumn<bool>("loaded");
-        QTest::newRow("present, in no order") << QVariant() << false << true;
-        QTest::newRow("gone, in no order") << QVariant() << true << true;
-        QTest::newRow("gone, order cancelled") << QVariant(4) << true << true;
-        QTest::newRow("gone, order processed") << QVariant(3) << true << false;
-        QTest::newRow("present, order processed") << QVariant(3) << false << true;
+        const QPoint deposit(1, 0);
+        const QPoint withdrawal(2, 0);
+        const QPoint processed(0, 3);
+        const QPoint cancelled(0, 4);
+        QTest::newRow("present, in no order") << QList<QPoint>() << false << true;
+        QTest::newRow("gone, in no order") << QList<QPoint>() << true << true;
+        QTest::newRow("gone, withdrawal not yet handled") << QList<QPoint>{withdrawal} << true << false;
+        QTest::newRow("gone, withdrawal processed") << QList<QPoint>{withdrawal + processed} << true << false;
+        // The cellarman kept the bottle, and it was drunk there since.
+        QTest::newRow("gone, withdrawal cancelled") << QList<QPoint>{withdrawal + cancelled} << true << true;
+        QTest::newRow("gone, withdrawn again after a cancelled withdrawal")
+            << QList<QPoint>{withdrawal + cancelled, withdrawal} << true << false;
+        // The bottle came back as a new one, or was refused: the old one is not in the cellar any more.
+        QTest::newRow("gone, deposit cancelled") << QList<QPoint>{deposit + cancelled} << true << false;
+        QTest::newRow("gone, deposit processed") << QList<QPoint>{deposit + processed} << true << false;
+        QTest::newRow("present, deposit processed") << QList<QPoint>{deposit + processed} << false << true;
     }
 
     void aBottleGoneUnderAnOrderIsLeftOut()
     {
-        QFETCH(QVariant, order);
+        QFETCH(QList<QPoint>, lines);
         QFETCH(bool, consumed);
         QFETCH(bool, loaded);
         const DatabaseFixture db;
         const TestCellar cellar = db.addCellar("Cave");
         const quint64 bottle = db.addBottle(
             cellar.rootId, consumed ? QVariantHash{{"Bouteille_dSortie", "2024-01-01 10:00:00"}} : QVariantHash());
-        if (order.isValid())
-            db.insert("BouteilleTransaction", {{"Bouteille_id", bottle}, {"BouteilleTransaction_destStatus", order}});
-        QCOMPARE(readCellarBottles(db.database(), cellar.id).size(), size_t(loaded ? 1 : 0));
+        for (const QPoint line : lines) {
+            const quint64 order = db.insert("Transaction", {{"Transaction_type", line.x()}});
+            db.insert("BouteilleTransaction",
+                      {{"Transaction_id", order},
+                       {"Bouteille_id", bottle},
+                       {"BouteilleTransaction_destStatus", line.y() != 0 ? QVariant(line.y()) : QVariant()}});
+        }
+        QCOMPARE(readCellarBottles(db.database(), cellar.id).empty(), !loaded);
     }
 };
 

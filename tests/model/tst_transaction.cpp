@@ -88,6 +88,38 @@ private slots:
         QCOMPARE(m_db->count("BouteilleTransaction"), 3);
     }
 
+    void countsTheBottlesStillToCome_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("expected");
+        // One line per state: no progress yet, to process, cancelled, refused by the user, accepted and cancelled.
+        QTest::newRow("deposit") << int(Transaction::Deposit) << 4;
+        // The cellarman keeps a withdrawn bottle whose line he cancelled: the user answered nothing for it.
+        QTest::newRow("withdrawal") << int(Transaction::Withdrawal) << 3;
+    }
+
+    void countsTheBottlesStillToCome()
+    {
+        QFETCH(int, type);
+        QFETCH(int, expected);
+        Transaction order;
+        order.setType(type);
+        QVERIFY(order.create(factory()));
+        const struct
+        {
+            QVariant progress;
+            QVariant answer;
+        } lines[] = {{{}, {}}, {1, {}}, {4, {}}, {1, 2}, {4, 1}};
+        quint64 bottle = 0;
+        for (const auto &line : lines) {
+            m_db->insert("BouteilleTransaction", {{"Transaction_id", order.id()},
+                                                  {"Bouteille_id", ++bottle},
+                                                  {"BouteilleTransaction_destStatus", line.progress},
+                                                  {"BouteilleTransaction_sourceStatus", line.answer}});
+        }
+        QCOMPARE(order.pendingBottleCount(), uint(expected));
+    }
+
     void survivesDestructionInASlot()
     {
         const quint64 id = m_db->insert("Transaction", {{"Transaction_type", 1}});

@@ -141,7 +141,8 @@ QStringList TwoDevicesFixture::rowsOf(const QSqlDatabase &database, const QStrin
 {
     QStringList texts;
     for (const QString &column : comparedColumns()[table])
-        texts << QString("IFNULL(CAST(%1 AS TEXT), 'NULL')").arg(column);
+        // The wire carries an empty text and NULL alike, so either side may keep either.
+        texts << QString("IFNULL(CAST(NULLIF(%1, '') AS TEXT), 'NULL')").arg(column);
     QStringList found;
     for (QSqlQuery rows = runSql(
              database, QString("SELECT %1 FROM `%2` WHERE %3").arg(texts.join(" || ' | ' || "), table, condition));

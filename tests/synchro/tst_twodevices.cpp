@@ -1,7 +1,11 @@
 #include "checkedsql.h"
 #include "filemodes.h"
+#include "orderdatabase.h"
+#include "orderreception.h"
+#include "orderwriter.h"
 #include "remotedata.h"
 #include "testing.h"
+#include "transaction.h"
 #include "twodevicesfixture.h"
 
 namespace {
@@ -51,6 +55,46 @@ Changes makeChanges(TwoDevicesFixture &portal)
     first.change("Bouteille", changes.changedBottle, {{"Bouteille_comment", "changed"}});
     first.change("ElementDeRangement", element, {{"ElementDeRangement_desc", "Renamed rack"}});
     return changes;
+}
+
+/// Alice's cellarman, who keeps two of her bottles; both devices have synchronised since. Returns those bottles.
+QList<quint64> giveToCellarman(TwoDevicesFixture &portal)
+{
+    const quint64 cellarman = portal.addCellarman(TwoDevicesFixture::login, "Chais du Port");
+    const QVariant root = portal.value("SELECT MIN(ElementDeRangement_id) FROM ElementDeRangement "
+                                       "JOIN Cave USING (Cave_id) WHERE Caviste_id = ?",
+                                       {cellarman});
+    const QString present = "SELECT %1(Bouteille_id) FROM Bouteille WHERE Bouteille_dSortie IS NULL";
+    const QList<quint64> held{portal.value(present.arg("MIN")).toULongLong(),
+                              portal.value(present.arg("MAX")).toULongLong()};
+    runSql(portal.database(), "UPDATE Clock SET Clock_now = datetime('now') WHERE Clock_now < datetime('now')");
+    runSql(portal.database(),
+           "UPDATE Bouteille SET ElementDeRangement_id = ?, Bouteille_ddm = (SELECT Clock_now FROM Clock) "
+           "WHERE Bouteille_id IN (?, ?)",
+           {root, held[0], held[1]});
+    for (Device *device : {&portal.first(), &portal.second()}) {
+        if (!device->synchronize())
+            qFatal("%s", qPrintable(device->lastError()));
+    }
+    return held;
+}
+
+/// Writes on the first device a withdrawal of these bottles, collected on site; both devices synchronise. Returns the
+/// order's id.
+quint64 writeWithdrawal(TwoDevicesFixture &portal, const QList<quint64> &bottles)
+{
+    Device &device = portal.first();
+    Database orders;
+    orders.setDatabase(device.database());
+    OrderRequest request;
+    request.cellarmanId = device.value("SELECT MIN(Caviste_id) FROM Caviste").toULongLong();
+    request.type = Transaction::Withdrawal;
+    OrderWriter(orders).write(request, QSet<quint64>(bottles.begin(), bottles.end()));
+    for (Device *synchronised : {&device, &portal.second()}) {
+        if (!synchronised->synchronize())
+            qFatal("%s", qPrintable(synchronised->lastError()));
+    }
+    return device.value("SELECT MAX(Transaction_id) FROM `Transaction`").toULongLong();
 }
 
 } // namespace
@@ -174,6 +218,78 @@ private slots:
         QCOMPARE(portal.value("SELECT Transaction_destStatus FROM `Transaction`"), 2);
         QCOMPARE(first.value("SELECT Transaction_destStatus FROM `Transaction`"), 2);
         portal.compareEverywhere();
+    }
+
+    void aWithdrawalLineCancelledBeforeProcessingLeavesTheBottleWithTheCellarman()
+    {
+        TwoDevicesFixture portal;
+        const QList<quint64> held = giveToCellarman(portal);
+        const quint64 order = writeWithdrawal(portal, held);
+        portal.setOrder(order, 1);
+        for (const quint64 bottle : held)
+            portal.setOrder(order, 4, bottle);
+        const QString exit = "SELECT Bouteille_dSortie FROM Bouteille WHERE Bouteille_id = ?";
+        // The exit date of the bottle where all agree on it and have nothing left to send.
+        const auto exitEverywhere = [&](quint64 bottle) {
+            const auto text = [](const QVariant &value) { return value.isNull() ? QString("none") : value.toString(); };
+            const QString onPortal = text(portal.value(exit, {bottle}));
+            for (const Device *device : {&portal.first(), &portal.second()}) {
+                if (text(device->value(exit, {bottle})) != onPortal
+                    || device->count("Bouteille", "syncState <> 0") != 0)
+                    return QString("differs");
+            }
+            return onPortal;
+        };
+
+        // Each device learns it on its own, and both send the same; then nothing changes any more.
+        QVERIFY(portal.second().synchronize());
+        QVERIFY(portal.first().synchronize());
+        for (int run = 0; run < 2; ++run) {
+            portal.compareEverywhere(true);
+            QCOMPARE(exitEverywhere(held[0]), "none");
+            QCOMPARE(exitEverywhere(held[1]), "none");
+        }
+
+        // Back with the cellarman, a bottle is drunk there; he takes up the order with the other one.
+        portal.first().change("Bouteille", held[1], {{"Bouteille_dSortie", "2026-01-02 03:04:05"}});
+        QVERIFY(portal.first().synchronize());
+        portal.setOrder(order, 3);
+        QVERIFY(portal.second().synchronize());
+        QVERIFY(portal.first().synchronize());
+        portal.compareEverywhere(true);
+        QCOMPARE(exitEverywhere(held[1]), "2026-01-02 03:04:05");
+        const QString again = exitEverywhere(held[0]);
+        QVERIFY2(again != "none" && again != "differs", qPrintable(again));
+        portal.compareEverywhere(true);
+        QCOMPARE(exitEverywhere(held[0]), again);
+    }
+
+    void aLineStoredOnBothDevicesComesBackOnce()
+    {
+        TwoDevicesFixture portal;
+        const QList<quint64> held = giveToCellarman(portal);
+        const quint64 order = writeWithdrawal(portal, held.mid(0, 1));
+        portal.setOrder(order, 3);
+        QVERIFY(portal.first().synchronize());
+        QVERIFY(portal.second().synchronize());
+        const int bottles = portal.count("Bouteille");
+
+        // Each device stores the line before the other has synchronised.
+        for (Device *device : {&portal.first(), &portal.second()}) {
+            Database orders;
+            orders.setDatabase(device->database());
+            Transaction withdrawal = orders.transactionFactory()->transaction(order);
+            const quint64 own = device->value("SELECT MIN(Cave_id) FROM Cave WHERE Caviste_id IS NULL").toULongLong();
+            OrderReception(device->database()).store(withdrawal, held[0], own);
+            QCOMPARE(device->count("Bouteille"), bottles + 1);
+        }
+        QVERIFY(portal.second().synchronize());
+        QVERIFY(portal.first().synchronize());
+        portal.compareEverywhere();
+        QCOMPARE(portal.count("Bouteille"), bottles + 1);
+        QCOMPARE(portal.first().count("Bouteille"), bottles + 1);
+        QCOMPARE(portal.count("BouteilleTransaction", "BouteilleTransaction_sourceStatus = 1"), 1);
+        portal.compareEverywhere(true);
     }
 
     void changesOfOneSecondAllComeDown()

@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTranslator>
 
 /// Orders with a cellarman, through the main window, the real portal playing the cellarman, and the synchronisation.
@@ -204,8 +205,8 @@ class OrdersTest : public MainWindowTest
 
     static QString text(const TransactionElement *card) { return child<QLabel>(card, "labelText")->text(); }
 
-    /// Withdraws these bottles, to be removed directly, and has the cellarman process the order.
-    CommandeHistorique *processedWithdrawal(const QList<quint64> &held)
+    /// Withdraws these bottles, to be removed directly, and sends the order.
+    CommandeHistorique *sentWithdrawal(const QList<quint64> &held)
     {
         withdraw(held);
         CommandeHistorique *orders = openOrders();
@@ -213,6 +214,13 @@ class OrdersTest : public MainWindowTest
         press(child(orders, "radioButtonNoDelivery"));
         press(child(orders, "pb_valider"));
         synchronise();
+        return orders;
+    }
+
+    /// Withdraws these bottles, to be removed directly, and has the cellarman process the order.
+    CommandeHistorique *processedWithdrawal(const QList<quint64> &held)
+    {
+        CommandeHistorique *orders = sentWithdrawal(held);
         m_fixture->setOrder(newestOrder(), 3);
         synchronise();
         return orders;
@@ -807,6 +815,97 @@ private slots:
         QVERIFY(cards(orders).isEmpty());
         synchronise();
         QCOMPARE(m_fixture->count("Transaction", "Transaction_sourceStatus = 2"), 1);
+    }
+
+    /// The counts of the tab's recap, with the given consumption button pressed.
+    static QStringList recapCounts(CaveWidget *tab, const char *view)
+    {
+        click(child<QToolButton>(tab, view));
+        QStringList counts;
+        const QLayout *row = child(tab, "RecapPage")->findChild<QLayout *>("hl_recap");
+        for (int index = 0; index < row->count(); ++index) {
+            const auto *button = qobject_cast<QPushButton *>(row->itemAt(index)->widget());
+            if (button && button->isVisibleTo(tab) && button->text().contains("bottle(s)\n"))
+                counts << button->text().replace('\n', ' ');
+        }
+        return counts;
+    }
+
+    void aCancelledDepositCountsOnlyTheBottlesStoredBack()
+    {
+        start();
+        const quint64 own = m_fixture->cellarId();
+        const QList<quint64> ids = presentBottles(own, 2);
+        const int present = bottlesIn(own, "Bouteille_dSortie IS NULL");
+        const int drunk = bottlesIn(own, "Bouteille_dSortie IS NOT NULL");
+        writeDeposit(ids);
+        synchronise();
+        m_fixture->setOrder(newestOrder(), 4);
+        synchronise();
+
+        // One bottle is stored back from its line, the other refused with the rest of the order.
+        CommandeHistorique *orders = openOrders();
+        TransactionElement *card = cards(orders).value(0);
+        QVERIFY(card);
+        click(card);
+        const int ownEntry =
+            child<QComboBox>(summaryLines(orders)[0], "cb_cave")
+                ->findText(m_fixture->localValue("SELECT Cave_name FROM Cave WHERE Cave_id = ?", {own}).toString());
+        chooseCellar(summaryLines(orders)[0], ownEntry);
+        press(child(card, "pushButtonCancel"));
+        TRY_VERIFY(text(card).contains("Enclose"));
+
+        for (int run = 0; run < 2; ++run) {
+            TRY_COMPARE(cellarButtonText(own).section(" - ", -1), CaveWidget::bottleCountText(present - 1));
+            CaveWidget *tab = openCellar(own);
+            const Cave &cave = Application::instance()->cave(own);
+            for (const quint64 id : ids)
+                QVERIFY(!cave.bottleIds().contains(id));
+            TRY_COMPARE(recapCounts(tab, "tb_consom").join(", "),
+                        QString("%1 bottle(s) In total, %1 bottle(s) Consumed").arg(drunk));
+            TRY_COMPARE(recapCounts(tab, "tb_non_consom").value(0), QString("%1 bottle(s) In total").arg(present - 1));
+            // Nothing comes back from the portal at the next synchronisation.
+            synchronise();
+        }
+        QCOMPARE(m_fixture->localCount("Bouteille", "syncState <> 0"), 0);
+    }
+
+    void aWithdrawalLineCancelledBeforeProcessingStaysWithTheCellarman()
+    {
+        start(20, 3);
+        const QList<quint64> held = presentBottles(m_cellarmanCave, 2);
+        CommandeHistorique *orders = sentWithdrawal(held);
+        m_fixture->setOrder(newestOrder(), 1);
+        m_fixture->setOrder(newestOrder(), 4, held[0]);
+        synchronise();
+
+        for (int run = 0; run < 2; ++run) {
+            // Of three bottles, one left with the order and one is the cellarman's again.
+            TRY_COMPARE(cellarButtonText(m_cellarmanCave).section(" - ", -1), CaveWidget::bottleCountText(2));
+            QCOMPARE(bottlesIn(m_cellarmanCave, "Bouteille_dSortie IS NULL"), 2);
+            CaveWidget *tab = openCellar(m_cellarmanCave);
+            const Cave &cave = Application::instance()->cave(m_cellarmanCave);
+            QVERIFY(cave.bottleIds().contains(held[0]) && !cave.bottle(held[0])->isConsumed());
+            QVERIFY(!cave.bottleIds().contains(held[1]));
+            TRY_COMPARE(recapCounts(tab, "tb_non_consom").value(0), "2 bottle(s) In total");
+
+            orders = openOrders();
+            TransactionElement *card = cards(orders).value(0);
+            QVERIFY(card);
+            QVERIFY2(text(card).contains("To-process") && text(card).contains("1 bottle(s)"), qPrintable(text(card)));
+            click(card);
+            const QList<LigneCommande *> lines = summaryLines(orders);
+            QCOMPARE(lines.size(), 2);
+            for (LigneCommande *line : lines) {
+                const bool cancelled = line->bottleId() == held[0];
+                QCOMPARE(child(line, "l_status")->isVisibleTo(line), cancelled);
+                if (cancelled)
+                    QCOMPARE(child<QLabel>(line, "l_status")->text(), "Cancelled");
+            }
+            synchronise();
+        }
+        QCOMPARE(m_fixture->localCount("Bouteille", "syncState <> 0"), 0);
+        QVERIFY(m_fixture->value("SELECT Bouteille_dSortie FROM Bouteille WHERE Bouteille_id = ?", {held[0]}).isNull());
     }
 
     void cancellingEveryLineOfAnUnsentOrderRemovesIt()

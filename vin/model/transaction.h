@@ -42,6 +42,12 @@ public:
     /// The cellarman's progress.
     enum DestStatus : uint { NoProgress = 0, ToProcess = 1, Processing = 2, Processed = 3, Cancelled = 4 };
 
+    /// An SQL condition on a row of BouteilleTransaction: a line of a withdrawal that the cellarman cancelled before
+    /// the user answered it. Its bottle stays with him, and the user has nothing to answer.
+    static constexpr char keptLine[] = "(BouteilleTransaction_destStatus IS 4 AND BouteilleTransaction_sourceStatus "
+                                       "IS NULL AND Transaction_id IN "
+                                       "(SELECT Transaction_id FROM `Transaction` WHERE Transaction_type = 2))";
+
     explicit Transaction(QObject *parent = nullptr);
     Transaction(TransactionFactory *factory, quint64 id, QObject *parent = nullptr);
     Transaction(const Transaction &other);
@@ -92,7 +98,7 @@ public:
 
     bool addBottle(quint64 bottle);
     bool removeBottle(quint64 bottle);
-    /// The bottles that the user has not refused.
+    /// The bottles that the user has not refused, and that the cellarman has not kept (see keptLine).
     uint pendingBottleCount() const;
     /// Calls back with a bottle that carries nothing but its id.
     bool forEachBottle(const std::function<void(Bottle &)> &callback) const;

@@ -29,8 +29,10 @@ uint Transaction::pendingBottleCount() const
 {
     if (!isLive())
         return 0;
-    auto query = m_factory->run("SELECT COUNT(*) FROM BouteilleTransaction "
-                                "WHERE Transaction_id = ? AND BouteilleTransaction_sourceStatus IS NOT ?",
+    auto query = m_factory->run(QString("SELECT COUNT(*) FROM BouteilleTransaction "
+                                        "WHERE Transaction_id = ? AND BouteilleTransaction_sourceStatus IS NOT ? "
+                                        "AND NOT %1")
+                                    .arg(keptLine),
                                 {m_id, uint(Refused)});
     return query && query->next() ? query->value(0).toUInt() : 0;
 }

@@ -113,14 +113,18 @@ LigneCommande::LigneCommande(Transaction &transaction, Bottle &bottle, QWidget *
     const uint destination = transaction.bottleDestStatus(m_bottleId);
     const uint answer = transaction.bottleSourceStatus(m_bottleId);
 
-    const bool comesBack = (type == Transaction::Deposit && destination == Transaction::Cancelled)
-                           || (type == Transaction::Withdrawal && transaction.destStatus() == Transaction::Processed);
+    const bool kept = type == Transaction::Withdrawal && destination == Transaction::Cancelled;
+    const bool comesBack =
+        (type == Transaction::Deposit && destination == Transaction::Cancelled)
+        || (!kept && type == Transaction::Withdrawal && transaction.destStatus() == Transaction::Processed);
     ui->cb_cave->setVisible(answer == Transaction::NoAnswer && comesBack);
     ui->pushButtonCancel->setVisible(answer == Transaction::NoAnswer && destination == Transaction::NoProgress);
     if (answer == Transaction::Accepted)
         ui->l_status->setText(tr("Enclose"));
     else if (answer == Transaction::Refused)
         ui->l_status->setText(tr("Contest"));
+    else if (kept)
+        ui->l_status->setText(tr("Cancelled")); // the cellarman keeps the bottle
     else
         ui->l_status->hide();
 

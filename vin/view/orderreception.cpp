@@ -17,17 +17,27 @@ const QString copiedColumns =
     "Appellation_id, LieuDit_id, Couleur_id, Couleur_rvb, Cru_id, Producteur_id, Vin_millesime, Bouteille_EAN13, "
     "Bouteille_prix, Bouteille_gardeMin, Bouteille_gardeMax";
 
-/// The bottles of the order that have no answer yet, read at once rather than bottle by bottle.
-QList<quint64> unansweredBottles(const QSqlDatabase &database, const Transaction &order)
+/// The key under which the portal takes the bottle that answers an order's line: named after the line, so that
+/// another device of the account that answers the same line sends the same bottle, not a second one. A line that the
+/// portal does not know yet has no lasting id, and its bottle gets a random key. (An SQL expression over the lines
+/// of one bottle.)
+const QString receptionKey =
+    QString("'reception-' || MIN(IIF(syncState <> %1, BouteilleTransaction_id, NULL))").arg(SyncState::Created);
+
+/// The bottles of the order that have no answer yet, with their keys, read at once rather than bottle by bottle.
+QList<QPair<quint64, QVariant>> unansweredBottles(const QSqlDatabase &database, const Transaction &order)
 {
+    // A bottle named on two lines of the order still comes back once, and one that the cellarman kept does not.
     QSqlQuery rows = runSql(database,
-                            "SELECT Bouteille_id FROM BouteilleTransaction WHERE Transaction_id = ? "
-                            "AND COALESCE(BouteilleTransaction_sourceStatus, ?) = ? ORDER BY BouteilleTransaction_id",
+                            QString("SELECT Bouteille_id, %1 FROM BouteilleTransaction WHERE Transaction_id = ? "
+                                    "AND COALESCE(BouteilleTransaction_sourceStatus, ?) = ? AND NOT %2 "
+                                    "GROUP BY Bouteille_id ORDER BY MIN(BouteilleTransaction_id)")
+                                .arg(receptionKey, Transaction::keptLine),
                             {order.id(), uint(Transaction::NoAnswer), uint(Transaction::NoAnswer)});
-    QList<quint64> ids;
+    QList<QPair<quint64, QVariant>> bottles;
     while (rows.next())
-        ids << rows.value(0).toULongLong();
-    return ids;
+        bottles.append({rows.value(0).toULongLong(), rows.value(1)});
+    return bottles;
 }
 
 void require(bool written, const char *what, CallSite site = CallSite::here())
@@ -38,30 +48,31 @@ void require(bool written, const char *what, CallSite site = CallSite::here())
 
 } // namespace
 
-quint64 OrderReception::copyBottleToCellar(quint64 cellarId, quint64 bottleId)
+quint64 OrderReception::copyBottleToCellar(quint64 cellarId, quint64 bottleId, const QVariant &syncKey)
 {
     if (!m_copy) {
         m_copy = prepareSql(
             m_database,
             QString(
                 "INSERT INTO Bouteille (ElementDeRangement_id, Bouteille_dEntree, Bouteille_ddm, Bouteille_dSortie, "
-                "syncState, %1) "
+                "syncState, syncKey, %1) "
                 "SELECT (SELECT MIN(ElementDeRangement_id) FROM ElementDeRangement "
-                "        WHERE Cave_id = ? AND ElementDeRangement_ref IS NULL), ?, ?, NULL, ?, %1 "
+                "        WHERE Cave_id = ? AND ElementDeRangement_ref IS NULL), ?, ?, NULL, ?, "
+                "        COALESCE(?, hex(randomblob(16))), %1 "
                 "FROM Bouteille WHERE Bouteille_id = ? AND EXISTS (SELECT 1 FROM ElementDeRangement "
                 "        WHERE Cave_id = ? AND ElementDeRangement_ref IS NULL)")
                 .arg(copiedColumns));
     }
     const QString now = currentStamp();
-    execSql(*m_copy, {cellarId, now, now, int(SyncState::Created), bottleId, cellarId});
+    execSql(*m_copy, {cellarId, now, now, int(SyncState::Created), syncKey, bottleId, cellarId});
     require(m_copy->numRowsAffected() == 1, "The bottle could not be stored in that cellar");
     return m_copy->lastInsertId().toULongLong();
 }
 
-void OrderReception::acceptBottle(Transaction &order, quint64 bottleId, quint64 cellarId)
+void OrderReception::acceptBottle(Transaction &order, quint64 bottleId, quint64 cellarId, const QVariant &key)
 {
     require(order.setBottleSourceStatus(bottleId, Transaction::Accepted), "The answer could not be written");
-    copyBottleToCellar(cellarId, bottleId);
+    copyBottleToCellar(cellarId, bottleId, key);
 }
 
 void OrderReception::accept(Transaction &order, quint64 cellarId)
@@ -69,8 +80,8 @@ void OrderReception::accept(Transaction &order, quint64 cellarId)
     SqlTransaction transaction(m_database);
     require(order.setSourceStatus(Transaction::Accepted), "The answer could not be written");
     // A bottle stored from its own line, or contested, keeps its answer.
-    for (const quint64 bottleId : unansweredBottles(m_database, order))
-        acceptBottle(order, bottleId, cellarId);
+    for (const auto &[bottleId, key] : unansweredBottles(m_database, order))
+        acceptBottle(order, bottleId, cellarId, key);
     transaction.commit();
 }
 
@@ -78,14 +89,18 @@ void OrderReception::refuse(Transaction &order)
 {
     SqlTransaction transaction(m_database);
     require(order.setSourceStatus(Transaction::Refused), "The answer could not be written");
-    for (const quint64 bottleId : unansweredBottles(m_database, order))
-        require(order.setBottleSourceStatus(bottleId, Transaction::Refused), "The answer could not be written");
+    for (const auto &bottle : unansweredBottles(m_database, order))
+        require(order.setBottleSourceStatus(bottle.first, Transaction::Refused), "The answer could not be written");
     transaction.commit();
 }
 
 void OrderReception::store(Transaction &order, quint64 bottleId, quint64 cellarId)
 {
     SqlTransaction transaction(m_database);
-    acceptBottle(order, bottleId, cellarId);
+    const QVariant key =
+        sqlValue(m_database,
+                 "SELECT " + receptionKey + " FROM BouteilleTransaction WHERE Transaction_id = ? AND Bouteille_id = ?",
+                 {order.id(), bottleId});
+    acceptBottle(order, bottleId, cellarId, key);
     transaction.commit();
 }

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QVariant>
 
 #include <optional>
 
@@ -23,11 +24,11 @@ public:
     void store(Transaction &order, quint64 bottleId, quint64 cellarId);
 
     /// A new bottle in the cellar's root storage element, made from the row of another one: present, without tag or
-    /// comment, to be sent at the next synchronisation. Returns its id.
-    quint64 copyBottleToCellar(quint64 cellarId, quint64 bottleId);
+    /// comment, to be sent at the next synchronisation under the given key, or a random one. Returns its id.
+    quint64 copyBottleToCellar(quint64 cellarId, quint64 bottleId, const QVariant &syncKey = {});
 
 private:
-    void acceptBottle(Transaction &order, quint64 bottleId, quint64 cellarId);
+    void acceptBottle(Transaction &order, quint64 bottleId, quint64 cellarId, const QVariant &key);
 
     QSqlDatabase m_database;
     /// The statement of copyBottleToCellar(), prepared at its first use.

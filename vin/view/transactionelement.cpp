@@ -124,9 +124,11 @@ void TransactionElement::updateSourceStatus()
         return;
     const QSqlDatabase database = m_order->factory()->database()->database();
     const QVariantList id{m_order->id()};
+    // The cellarman's keeping a withdrawn bottle awaits no answer.
     const uint unanswered = sqlValue(database,
-                                     "SELECT COUNT(*) FROM BouteilleTransaction WHERE Transaction_id = ? "
-                                     "AND BouteilleTransaction_sourceStatus IS NULL",
+                                     QString("SELECT COUNT(*) FROM BouteilleTransaction WHERE Transaction_id = ? "
+                                             "AND BouteilleTransaction_sourceStatus IS NULL AND NOT %1")
+                                         .arg(Transaction::keptLine),
                                      id)
                                 .toUInt();
     if (unanswered != 0)
