@@ -768,23 +768,27 @@ private slots:
         const TestLanguage texts(language);
         QVERIFY(texts.ready());
         start(20, 3);
-        m_window->resize(800, 600);
-        TRY_COMPARE(m_window->size(), QSize(800, 600));
         withdraw(presentBottles(m_cellarmanCave, 2));
         CommandeHistorique *orders = openOrders();
         press(child(orders, "pushButtonWithdraw"));
         QVERIFY(onForm(orders));
         TRY_COMPARE(formLines(orders).size(), 2);
-        QCoreApplication::processEvents();
-        for (const char *name :
-             {"pb_valider", "pb_retour", "pb_clear", "le_city", "radioButtonNoDelivery", "groupBox_2"}) {
-            const QWidget *shown = child(orders, name);
-            QTRY_VERIFY2_WITH_TIMEOUT(shown->visibleRegion().boundingRect() == shown->rect(),
-                                      qPrintable(QString("%1 shows %2 of %3")
-                                                     .arg(name)
-                                                     .arg(shown->visibleRegion().boundingRect().height())
-                                                     .arg(shown->height())),
-                                      patienceMs);
+        // The default window, and the same window on an 800 by 600 screen below its title bar.
+        for (const int height : {600, 581}) {
+            m_window->resize(800, height);
+            TRY_COMPARE(m_window->size(), QSize(800, height));
+            QCoreApplication::processEvents();
+            for (const char *name :
+                 {"pb_valider", "pb_retour", "pb_clear", "le_city", "radioButtonNoDelivery", "groupBox_2"}) {
+                const QWidget *shown = child(orders, name);
+                QTRY_VERIFY2_WITH_TIMEOUT(shown->visibleRegion().boundingRect() == shown->rect(),
+                                          qPrintable(QString("%1 shows %2 of %3 at a height of %4")
+                                                         .arg(name)
+                                                         .arg(shown->visibleRegion().boundingRect().height())
+                                                         .arg(shown->height())
+                                                         .arg(height)),
+                                          patienceMs);
+            }
         }
     }
 

@@ -46,9 +46,10 @@ CommandeHistorique::CommandeHistorique(QWidget *parent)
     const QString sheet = resourceText(":/view/commandehistorique.qss");
     for (QWidget *styled : std::initializer_list<QWidget *>{ui->widgetRight, ui->pb_retour, ui->pb_clear})
         styled->setStyleSheet(sheet);
-    // Two lines of comment are enough in a low window, where "Add" under them must stay whole.
+    // A line of comment is enough in a low window, such as one on an 800 by 600 screen under its title bar, where
+    // "Add" under it must stay whole; the comment scrolls, and takes whatever room the window gives beyond that.
     QPlainTextEdit *comment = ui->plainTextEditComment;
-    comment->setMinimumHeight(2 * comment->fontMetrics().lineSpacing()
+    comment->setMinimumHeight(comment->fontMetrics().lineSpacing()
                               + 2 * (comment->frameWidth() + qCeil(comment->document()->documentMargin())));
     // The delivery fields scroll on their own in a low window.
     auto *fields = new VerticalScrollArea(ui->sw_form);
