@@ -17,8 +17,11 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 /// Adding bottles and linking their tags, with the real portal and the simulated reader.
 class AddBottlesTest : public QObject
@@ -245,6 +248,48 @@ private slots:
                 QCOMPARE(m_tab->currentPage(), CaveWidget::TagAssociationPage);
                 QCOMPARE(m_db->count("Bouteille", QString("Bouteille_prix = %1").arg(stored)), 3);
             }
+        }
+    }
+
+    void aRefusalIsInViewWhereTheTabIsHigherThanTheWindow()
+    {
+        // A long origin legend on the cellars page makes every tab higher than an 800 by 600 window, which then
+        // scrolls. Pressing Add takes the keyboard away from the button, to a widget at the top of the window.
+        openTab();
+        QScrollArea window;
+        window.setFocusPolicy(Qt::NoFocus);
+        window.setWidgetResizable(true);
+        window.resize(800, 600);
+        auto *page = new QWidget;
+        auto *layout = new QVBoxLayout(page);
+        layout->addWidget(new QLineEdit); // as the home page's first field
+        m_tab->setMinimumHeight(900);
+        layout->addWidget(m_owner.release());
+        window.setWidget(page);
+        const auto giveBack = qScopeGuard([this] {
+            m_tab->setParent(nullptr);
+            m_owner.reset(m_tab);
+        });
+        window.show();
+        describeWine("chenas");
+        dismissMessages();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *field = child<QLineEdit>(m_tab, "le_prix");
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, "-5");
+        QScrollBar *bar = window.verticalScrollBar();
+        bar->setValue(bar->maximum());
+        press("pb_add_valider_bouteille");
+
+        QCOMPARE(label("l_error_add_bouteille"), "Please enter a price between 0 and 10000, or do not enter any one.");
+        QCOMPARE(QApplication::focusWidget(), field);
+        for (const QWidget *part : {static_cast<QWidget *>(field), child(m_tab, "l_error_add_bouteille")}) {
+            const QRect shown(part->mapTo(window.viewport(), QPoint()), part->size());
+            QVERIFY2(window.viewport()->rect().contains(shown), qPrintable(QString("%1 stands at %2 in a view of %3")
+                                                                               .arg(part->objectName())
+                                                                               .arg(shown.y())
+                                                                               .arg(window.viewport()->height())));
         }
     }
 

@@ -4,6 +4,7 @@
 #include "noticebox.h"
 #include "priceinput.h"
 #include "ui_bottleentrypage.h"
+#include "widgethelpers.h"
 #include "winerecord.h"
 
 #include <QMessageBox>
@@ -58,8 +59,11 @@ void BottleEntryPage::pushButtonAddBottlesSlot()
 
     Bottle bottle = describedBottle();
     const WaitBox wait(m_notices, tr("Please wait..."));
-    if (!fillBottleFromPortal(wineKeys(bottle), &bottle))
-        return m_ui->l_error_add_bouteille->setText(remote.errorMessage());
+    if (!fillBottleFromPortal(wineKeys(bottle), &bottle)) {
+        m_ui->l_error_add_bouteille->setText(remote.errorMessage());
+        bringIntoView(*m_ui->l_error_add_bouteille);
+        return;
+    }
     if (bottle.getVinId() == 0)
         return refuse({tr("This kind of wine does not yet exists in your data"), m_ui->appellationLineEdit});
 
@@ -132,5 +136,7 @@ void BottleEntryPage::refuse(const Refusal &refusal)
 {
     m_ui->l_error_add_bouteille->setText(refusal.text);
     refusal.field->setFocus();
-    m_ui->scrollArea_add_bout->ensureWidgetVisible(refusal.field);
+    // Also in the window's own scroll area, which the keyboard leaving the disabled Add button may have scrolled away.
+    bringIntoView(*refusal.field);
+    bringIntoView(*m_ui->l_error_add_bouteille);
 }

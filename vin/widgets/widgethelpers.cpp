@@ -98,6 +98,15 @@ void scrollToTopOf(const QWidget &widget)
     }
 }
 
+void bringIntoView(QWidget &widget)
+{
+    for (QWidget *each = widget.parentWidget(); each; each = each->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(each);
+            area && area->widget() && area->widget()->isAncestorOf(&widget))
+            area->ensureWidgetVisible(&widget);
+    }
+}
+
 int execCentredOver(QDialog &dialog, const QWidget &owner)
 {
     dialog.setWindowModality(Qt::ApplicationModal);

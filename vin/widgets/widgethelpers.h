@@ -35,6 +35,8 @@ void centreOver(QWidget &window, const QWidget &owner);
 /// Scrolls every scroll area that holds the widget so that the widget's top left corner is at the top left of the
 /// view, or as near as the area scrolls.
 void scrollToTopOf(const QWidget &widget);
+/// Scrolls every scroll area that holds the widget, the innermost first, until the widget is in view.
+void bringIntoView(QWidget &widget);
 
 /// Runs a dialog application-modal and centred over a widget.
 int execCentredOver(QDialog &dialog, const QWidget &owner);
