@@ -86,12 +86,25 @@ void centreOver(QWidget &window, const QWidget &owner)
                 qMax(screen.top(), qMin(place.top(), screen.bottom() + 1 - place.height())));
 }
 
+namespace {
+
+/// The scroll areas whose content holds the widget, the innermost first.
+QList<QScrollArea *> scrollAreasHolding(const QWidget &widget)
+{
+    QList<QScrollArea *> areas;
+    for (QWidget *each = widget.parentWidget(); each; each = each->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(each);
+            area && area->widget() && area->widget()->isAncestorOf(&widget))
+            areas.append(area);
+    }
+    return areas;
+}
+
+} // namespace
+
 void scrollToTopOf(const QWidget &widget)
 {
-    for (QWidget *each = widget.parentWidget(); each; each = each->parentWidget()) {
-        auto *area = qobject_cast<QScrollArea *>(each);
-        if (!area || !area->widget() || !area->widget()->isAncestorOf(&widget))
-            continue;
+    for (QScrollArea *area : scrollAreasHolding(widget)) {
         const QPoint corner = widget.mapTo(area->widget(), QPoint());
         area->horizontalScrollBar()->setValue(corner.x());
         area->verticalScrollBar()->setValue(corner.y());
@@ -100,11 +113,8 @@ void scrollToTopOf(const QWidget &widget)
 
 void bringIntoView(QWidget &widget)
 {
-    for (QWidget *each = widget.parentWidget(); each; each = each->parentWidget()) {
-        if (auto *area = qobject_cast<QScrollArea *>(each);
-            area && area->widget() && area->widget()->isAncestorOf(&widget))
-            area->ensureWidgetVisible(&widget);
-    }
+    for (QScrollArea *area : scrollAreasHolding(widget))
+        area->ensureWidgetVisible(&widget);
 }
 
 int execCentredOver(QDialog &dialog, const QWidget &owner)
