@@ -5,13 +5,16 @@
 #include "paths.h"
 #include "temporaryhome.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QQueue>
 #include <QSettings>
+#include <QThread>
 
 #include <cstdio>
 
@@ -93,6 +96,17 @@ private:
     }
 };
 
+/// LeakSanitizer looks for leaks as the program exits, with every other thread stopped so that it can read their
+/// stacks. A thread that is still ending then, a moment after the one who waited for it went on, can bring the check
+/// itself down. Threads are waited for until the system has let them go.
+void waitForOtherThreads()
+{
+    const QDir tasks("/proc/self/task");
+    const QDeadlineTimer deadline(5000);
+    while (tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 1 && !deadline.hasExpired())
+        QThread::msleep(5);
+}
+
 } // namespace
 
 bool registerTest(const char *sourceFile, TestFactory factory)
@@ -110,13 +124,18 @@ int runRegisteredTest(int argc, char **argv)
         return EXIT_FAILURE;
     }
 
-    const TemporaryHome home;
-    Application application(argc, argv);
-    Application::setQuitOnLastWindowClosed(false);
-    Bystander bystander;
-    QStringList arguments = Application::arguments();
-    arguments.removeAt(1);
-    return QTest::qExec(factory().get(), arguments);
+    int result = EXIT_FAILURE;
+    {
+        const TemporaryHome home;
+        Application application(argc, argv);
+        Application::setQuitOnLastWindowClosed(false);
+        Bystander bystander;
+        QStringList arguments = Application::arguments();
+        arguments.removeAt(1);
+        result = QTest::qExec(factory().get(), arguments);
+    }
+    waitForOtherThreads();
+    return result;
 }
 
 void click(QWidget *widget, Qt::KeyboardModifiers modifiers)
