@@ -379,7 +379,8 @@ private slots:
     }
 
     /// A cellars page of many origins makes the window of 800 by 600 scroll, here to its end. The tab that a cellar's
-    /// button opens, or brings forward, starts at its top: its tab bar and close button are in view.
+    /// button opens, or brings forward, starts at its top: its tab bar and close button are in view. A cellar tab fits
+    /// that window, and the hidden cellars page no longer makes it scroll.
     void aCellarTabOpensAtItsTop()
     {
         m_fixture = std::make_unique<SignedInFixture>(300);
@@ -414,6 +415,11 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(
                 inView(tabBar) && inView(tabBar->tabButton(tabs()->currentIndex(), QTabBar::RightSide)),
                 qPrintable(QString("%1: the window is scrolled by %2").arg(opening).arg(bar->value())), patienceMs);
+            if (!ofOrders)
+                QTRY_VERIFY2_WITH_TIMEOUT(
+                    bar->maximum() == 0,
+                    qPrintable(QString("%1: the cellar tab scrolls by %2").arg(opening).arg(bar->maximum())),
+                    patienceMs);
         }
     }
 

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 
 class WidgetsTest : public QObject
 {
@@ -269,6 +270,43 @@ private slots:
         QCOMPARE(layout->count(), 0);
         QVERIFY(first && second);
         TRY_VERIFY(!first && !second);
+    }
+
+    /// Only the page shown asks for room, whether the long one was there first, joined later hidden, or is shown.
+    void aStackAsksForTheRoomOfThePageItShows()
+    {
+        QTabWidget tabs;
+        const auto pageOfHeight = [](int height) {
+            auto *page = new QWidget;
+            (new QVBoxLayout(page))->addWidget(new QLabel("x"));
+            page->setMinimumHeight(0);
+            page->layout()->addItem(new QSpacerItem(10, height, QSizePolicy::Minimum, QSizePolicy::Fixed));
+            return page;
+        };
+        QWidget *longPage = pageOfHeight(900);
+        tabs.addTab(longPage, "long");
+        sizeToCurrentPage(stackOf(tabs));
+        tabs.resize(400, 300);
+        tabs.show();
+        const int longHeight = tabs.minimumSizeHint().height();
+        QVERIFY(longHeight > 900);
+
+        QWidget *shortPage = pageOfHeight(100);
+        tabs.addTab(shortPage, "short");
+        tabs.setCurrentWidget(shortPage);
+        TRY_VERIFY(tabs.minimumSizeHint().height() < 200);
+        QWidget *laterLongPage = pageOfHeight(1200);
+        tabs.addTab(laterLongPage, "later");
+        TRY_VERIFY(laterLongPage->sizePolicy().verticalPolicy() == QSizePolicy::Ignored);
+        QVERIFY(tabs.minimumSizeHint().height() < 200);
+
+        tabs.setCurrentWidget(longPage);
+        TRY_COMPARE(tabs.minimumSizeHint().height(), longHeight);
+        QCOMPARE(shortPage->sizePolicy(), QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+        tabs.setCurrentWidget(laterLongPage);
+        TRY_VERIFY(tabs.minimumSizeHint().height() > 1200);
+        QCOMPARE(longPage->sizePolicy(), QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+        QCOMPARE(laterLongPage->sizePolicy(), QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred));
     }
 
     void theFaderRemovesItself()

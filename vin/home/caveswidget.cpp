@@ -6,6 +6,7 @@
 #include "synchrothread.h"
 #include "texthelpers.h"
 #include "ui_caveswidget.h"
+#include "widgethelpers.h"
 #include "wrappedrows.h"
 
 #include <QKeyEvent>
@@ -49,6 +50,8 @@ CavesWidget::CavesWidget(QWidget *parent)
     ui->scrollAreaWidgetContents->installEventFilter(this);
     // The home tab is never closed.
     ui->tw_cave->tabBar()->setTabButton(0, QTabBar::RightSide, nullptr);
+    // The cellars page, long with many origins, would otherwise make every cellar tab scroll the window.
+    sizeToCurrentPage(stackOf(*ui->tw_cave));
 
     connect(ui->pb_demarrer, &QPushButton::clicked, this, &CavesWidget::pb_demarrer_slot);
     connect(ui->pb_maj, &QPushButton::clicked, this, &CavesWidget::pb_maj_slot);

@@ -14,7 +14,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyleOptionComboBox>
+#include <QTabWidget>
 #include <QUrl>
 
 #include <memory>
@@ -115,6 +117,62 @@ void bringIntoView(QWidget &widget)
 {
     for (QScrollArea *area : scrollAreasHolding(widget))
         area->ensureWidgetVisible(&widget);
+}
+
+namespace {
+
+constexpr char ownPolicy[] = "sizePolicyWhenShown";
+
+/// Gives every page its own size policy when it is the current one, and one that asks for no room otherwise.
+void applyCurrentPagePolicies(const QStackedWidget &stack)
+{
+    for (int i = 0; i < stack.count(); ++i) {
+        QWidget *page = stack.widget(i);
+        if (!page->property(ownPolicy).isValid())
+            page->setProperty(ownPolicy, QVariant::fromValue(page->sizePolicy()));
+        page->setSizePolicy(page == stack.currentWidget() ? page->property(ownPolicy).value<QSizePolicy>()
+                                                          : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+    }
+}
+
+/// A page that joins the stack hidden emits nothing; its joining asks the stack for a new layout, which sets the
+/// policies again.
+class CurrentPageSizer : public QObject
+{
+public:
+    explicit CurrentPageSizer(QStackedWidget &stack) : QObject(&stack), m_stack(stack)
+    {
+        stack.installEventFilter(this);
+        connect(&stack, &QStackedWidget::currentChanged, this, [this] { applyCurrentPagePolicies(m_stack); });
+        applyCurrentPagePolicies(stack);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            applyCurrentPagePolicies(m_stack);
+        return false;
+    }
+
+private:
+    QStackedWidget &m_stack;
+};
+
+} // namespace
+
+void sizeToCurrentPage(QStackedWidget &stack)
+{
+    constexpr char sized[] = "sizedToCurrentPage";
+    if (!stack.property(sized).toBool()) {
+        stack.setProperty(sized, true);
+        new CurrentPageSizer(stack);
+    }
+}
+
+QStackedWidget &stackOf(const QTabWidget &tabs)
+{
+    return *tabs.findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 int execCentredOver(QDialog &dialog, const QWidget &owner)

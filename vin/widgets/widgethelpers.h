@@ -10,6 +10,8 @@ class QDialog;
 class QImage;
 class QLayout;
 class QPixmap;
+class QStackedWidget;
+class QTabWidget;
 class QUrl;
 class QWidget;
 
@@ -37,6 +39,11 @@ void centreOver(QWidget &window, const QWidget &owner);
 void scrollToTopOf(const QWidget &widget);
 /// Scrolls every scroll area that holds the widget, the innermost first, until the widget is in view.
 void bringIntoView(QWidget &widget);
+
+/// Lets a stack of pages ask only for the room of the page it shows, now and whenever another page is shown or added,
+/// so that a long hidden page does not make the window scroll. The stack of a tab widget is found with stackOf().
+void sizeToCurrentPage(QStackedWidget &stack);
+QStackedWidget &stackOf(const QTabWidget &tabs);
 
 /// Runs a dialog application-modal and centred over a widget.
 int execCentredOver(QDialog &dialog, const QWidget &owner);
