@@ -384,6 +384,70 @@ private slots:
         QCOMPARE(bar->value(), scrolled);
     }
 
+    /// A click on a tile wholly in view leaves the tiles where they are, also near the bottom of the view, so that the
+    /// next click lands where the user looks; a tile cut by the edge is brought in with room around it.
+    void aClickedTileInViewStaysUnderTheMouse()
+    {
+        const std::unique_ptr<CellarTab> tab = openTab();
+        tab->widget()->resize(800, 560);
+        tab->activate();
+        QWidget *viewport = tab->tileView()->viewport();
+        QScrollBar *bar = tab->tileView()->verticalScrollBar();
+        TRY_VERIFY(viewport->height() < 400 && bar->maximum() > 0);
+        QCoreApplication::processEvents();
+        const auto placeOf = [viewport](const boutelement *tile) {
+            return QRect(tile->mapTo(viewport, QPoint()), tile->size());
+        };
+        // As the mouse does: the press goes to the widget under the pointer.
+        const auto clickAt = [viewport](QPoint where) {
+            QWidget *under = viewport->childAt(where);
+            QVERIFY(under);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(viewport, where));
+        };
+        const auto tileAt = [viewport](QPoint where) {
+            QWidget *under = viewport->childAt(where);
+            while (under && !qobject_cast<boutelement *>(under))
+                under = under->parentWidget();
+            return qobject_cast<boutelement *>(under);
+        };
+        // The tiles that the view shows whole, and the one that its bottom edge cuts, lowest first.
+        const auto lowest = [&](bool whole) {
+            boutelement *found = nullptr;
+            for (boutelement *tile : tab->placedTiles()) {
+                const QRect place = placeOf(tile);
+                const bool inView = viewport->rect().contains(place);
+                const bool cut = place.top() < viewport->height() && place.bottom() >= viewport->height();
+                if ((whole ? inView : cut) && (!found || place.top() > placeOf(found).top()))
+                    found = tile;
+            }
+            return found;
+        };
+
+        for (const int offset : {0, bar->maximum() / 2}) {
+            bar->setValue(offset);
+            QCoreApplication::processEvents();
+            boutelement *tile = lowest(true);
+            QVERIFY(tile);
+            const QPoint where = placeOf(tile).center();
+            clickAt(where);
+            QCoreApplication::processEvents();
+            QCOMPARE((*tab)->selectedBottleIds(), Cave::IdSet{tile->bottleId()});
+            QVERIFY2(bar->value() == offset,
+                     qPrintable(QString("the tiles moved by %1 at %2").arg(bar->value() - offset).arg(offset)));
+            QCOMPARE(tileAt(where), tile);
+        }
+
+        bar->setValue(0);
+        QCoreApplication::processEvents();
+        boutelement *cut = lowest(false);
+        QVERIFY(cut);
+        clickAt(placeOf(cut).topLeft() + QPoint(5, 5));
+        QCoreApplication::processEvents();
+        QCOMPARE((*tab)->selectedBottleIds(), Cave::IdSet{cut->bottleId()});
+        QVERIFY(bar->value() > 0);
+        QVERIFY2(viewport->rect().contains(placeOf(cut)), "the cut tile is not brought into view");
+    }
+
     void controlIsForgottenWhenTheKeyboardLeaves()
     {
         const std::unique_ptr<CellarTab> tab = openTab();

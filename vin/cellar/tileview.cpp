@@ -171,10 +171,23 @@ void TileView::scrollToBottle(quint64 bottleId, int margin)
     QRect target(0, 0, 1, row->height);
     if (row->wine)
         target = layoutOf(*row->wine).tileRect(bottleId);
-    if (!target.isNull()) {
-        const int reach = std::min(margin + target.height() / 2, viewport()->height() / 2);
-        ensureVisible(0, row->top + target.center().y(), 0, reach);
-    }
+    if (target.isNull())
+        return;
+
+    // A tile wholly in view stays where it is, so that the next click lands where the user looks. Otherwise it is
+    // brought in with the margin, or centred when tile and margins are higher than the view.
+    QScrollBar *bar = verticalScrollBar();
+    const int top = row->top + target.top();
+    const int bottom = row->top + target.bottom();
+    const int viewHeight = viewport()->height();
+    if (top >= bar->value() && bottom < bar->value() + viewHeight)
+        return;
+    if (target.height() + 2 * margin > viewHeight)
+        bar->setValue((top + bottom) / 2 - viewHeight / 2);
+    else if (bottom + margin >= bar->value() + viewHeight)
+        bar->setValue(bottom + margin - viewHeight + 1);
+    else
+        bar->setValue(top - margin);
 }
 
 void TileView::scrollToGroup(const GroupHeading *group)
