@@ -80,6 +80,12 @@ Application::Application(int &argc, char **argv)
     setPalette(housePalette());
     // Tool tips take their colours from the desktop theme, not from the application's palette.
     QToolTip::setPalette(housePalette());
+    // Qt's own ending with the last window is called off by any window shown after it, a passing notice or tool tip
+    // among them, and the program would then run on with no window to close: it ends here instead.
+    connect(this, &QGuiApplication::lastWindowClosed, this, [] {
+        if (quitOnLastWindowClosed())
+            exit(EXIT_SUCCESS);
+    });
     m_connection.setDatabaseName(databaseFilePath());
 }
 

@@ -196,6 +196,26 @@ private slots:
         }
     }
 
+    /// The program ends with its last window, also when a notice shows a moment after it: Qt's own ending is called
+    /// off by any window shown after it, and the program would run on with nothing to close.
+    void theProgramEndsWithItsLastWindowWhateverShowsAfter()
+    {
+        Application::setQuitOnLastWindowClosed(true);
+        const auto restore = qScopeGuard([] { Application::setQuitOnLastWindowClosed(false); });
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget notice(nullptr, Qt::ToolTip);
+        QTimer::singleShot(0, &window, [&] {
+            window.close();
+            notice.show();
+            QTimer::singleShot(100, &notice, &QWidget::hide);
+        });
+        const int giveUp = 2;
+        QTimer::singleShot(patienceMs, qApp, [] { Application::exit(giveUp); });
+        QCOMPARE(Application::exec(), 0);
+    }
+
     void consoleOptionsNeedNoDisplay()
     {
         Application::instance()->database().close();

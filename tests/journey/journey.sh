@@ -213,9 +213,10 @@ start_on_bad_file() {
         begin "closing the window over $what"
         python3 "$here/desktop.py" close "$window" || fail "the window could not be asked to close"
         # A file that can only be read gets no final synchronisation, which could store nothing: the user has been
-        # told once, and the window closes at once.
-        wait_for 10 "the end of tavernol right after the close" ended_or_box_shown
-        app_ended || fail "the close ran a synchronisation that showed the box about $what once more"
+        # told once, and the window closes at once. The program then ends, whatever shows a moment later.
+        wait_for 10 "the window's closing right after the close" window_gone_or_box_shown
+        ! box_shown || fail "the close ran a synchronisation that showed the box about $what once more"
+        wait_for 60 "the end of tavernol once its window has gone" app_ended
         status=0
         wait "$app_pid" || status=$?
         app_pid=""
@@ -223,8 +224,17 @@ start_on_bad_file() {
     fi
 }
 
-ended_or_box_shown() {
-    app_ended || storage_box_shown
+# Told by the windows alone, as the program may end meanwhile.
+box_shown() {
+    ! app_ended &&
+        [ -n "$(xdotool search --all --onlyvisible --pid "$app_pid" --name "^Your cellar's file\$" 2>/dev/null)" ]
+}
+
+window_gone_or_box_shown() {
+    local shown
+    app_ended && return 0
+    shown=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true)
+    ! grep -qx "$window" <<<"$shown" || box_shown
 }
 
 main_window_alone() {
