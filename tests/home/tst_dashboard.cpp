@@ -59,6 +59,7 @@ public:
                                     m_containers[0], m_containers[1], m_containers[2], m_containers[3], m_containers[4],
                                     m_containers[5]},
                                    &infoMessage, this);
+        show();
     }
 
     QWidget *section(const QString &name) const { return m_containers[indexOf(name)]; }
@@ -269,6 +270,21 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(news.findChildren<infoelement *>().size(), 1);
         dismissMessages();
+    }
+
+    /// A window closed while its dashboard was asked for ends the program, which cancels the request: its failure
+    /// is told to nobody, rather than in a notice over the desktop after the window has gone.
+    void aFailureAfterTheWindowClosedShowsNoNotice()
+    {
+        NewsPanel news;
+        publish(fullDashboard());
+        news.panel->fetch();
+        news.close();
+        m_portal->inject("getDashBoard", Fault::error());
+        news.panel->fetch();
+        QCOMPARE(m_portal->requests("getDashBoard").size(), 2);
+        QCOMPARE(shownMessages(), QStringList());
+        QCOMPARE(news.shownSections().size(), 6);
     }
 
     void aPortalThatIsDownShowsNothing()

@@ -135,6 +135,11 @@ bool DashboardPanel::fetchOnce()
     if (!error.first.isEmpty()) {
         LogSite(__FILE__, __LINE__, defaultLogger())
             .error("Failed to get the dashboard informations from the webservice");
+        // A window closed meanwhile ends the program, which cancels the request: there is nobody left to tell, and a
+        // notice shown then would only flash over the desktop.
+        const QWidget *owner = m_infoMessage->parentWidget();
+        if (owner && !owner->window()->isVisible())
+            return !self.isNull();
         m_infoMessage->popup(QPixmap(":/img/i.png"),
                              literalRichText(tr("Unable to retrieve the dash board: %1").arg(error.second)),
                              failureNoticeMs);
