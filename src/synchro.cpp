@@ -59,6 +59,7 @@ bool CSynchro::synchronize(RemoteData *remote, const QString &fromVersion, const
         upload(portal, user.id);
         download(portal);
         removeDeprecated(portal, user.id);
+        settleOrders(portal);
         storeProfile(user);
         if (m_tooLargeRows > 0) {
             m_error = tr("One or more records are too large for the portal and stay on this computer: shorten their "
@@ -137,12 +138,10 @@ void CSynchro::download(SyncPortal &portal)
         since = {};
         changes = portal.changesSince(since);
     }
-    const SyncOrders::Progress progress = SyncOrders::withdrawalProgress(m_database);
     runPhase(tr("Getting new records"), [&](const SyncTable &table) {
         const int count = changes.counts[table.name];
         return count > 0 ? storeDownloadedRows(m_database, table, portal.download(table, since, count)) : 0;
     });
-    SyncOrders::settleWithdrawnBottles(m_database, progress);
     runSql(m_database, "UPDATE SyncAccount SET SyncAccount_lastDownload = ?", {Flux::formatDateTime(changes.clock)});
 }
 
@@ -166,6 +165,16 @@ void CSynchro::removeDeprecated(SyncPortal &portal, quint64 userId)
             storeDownloadedRows(m_database, table, portal.download(table, {}, 0));
         return int(orphans->gone(table).size());
     });
+}
+
+void CSynchro::settleOrders(SyncPortal &portal)
+{
+    // Last, so that it sees every line and bottle that the downloads and the deletion pass brought.
+    const QSet<quint64> settled = SyncOrders::settleWithdrawnBottles(m_database);
+    if (settled.isEmpty())
+        return;
+    const auto bottles = std::ranges::find(syncTables(), QString("Bouteille"), &SyncTable::name);
+    SyncUpload(m_database, portal, *bottles).sendAgain(settled);
 }
 
 void CSynchro::storeProfile(const UserProfile &user)

@@ -47,6 +47,8 @@ private:
     void upload(SyncPortal &portal, quint64 userId);
     void download(SyncPortal &portal);
     void removeDeprecated(SyncPortal &portal, quint64 userId);
+    /// Brings the withdrawn bottles in line with the cellarman's progress, and sends them at once.
+    void settleOrders(SyncPortal &portal);
     void storeProfile(const UserProfile &user);
 
     /// Runs a step for each table and reports the number of rows that it returns.

@@ -1,20 +1,27 @@
 #pragma once
 
-#include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 
-/// What the cellarman's progress, once downloaded, changes in the user's own rows.
+/// What the cellarman's progress on a withdrawal means for the user's bottle, once both are on the device.
 namespace SyncOrders {
 
-/// The cellarman's progress on each line of a withdrawal, by line id, as the device has it.
-using Progress = QHash<quint64, QVariant>;
-Progress withdrawalProgress(const QSqlDatabase &database);
+/// Whether a bottle's exit date is the one that its order wrote: the order's creation, which is kept in UTC, in the
+/// local time of the device that wrote it, whatever its zone (whole quarters of an hour, from 12 hours behind UTC to
+/// 14 ahead), or a second or two later on a slow device. A date that the user chose on drinking it is none of these,
+/// but by a chance of about one in three hundred, and only on the day of the order.
+bool isExitOfOrder(const QString &exit, const QString &creation);
 
-/// A withdrawal line that the cellarman cancelled before the user answered leaves its bottle with him: the exit date
-/// that the order wrote is cleared, and set again, to the time of his change, when he takes the line up again. Either
-/// way the bottle goes up at the next synchronisation. `before` is the progress before the download; a line that it
-/// lacks is new to the device, and its bottle is cleared only when the line was cancelled after the bottle last
-/// changed, lest one drunk since come back. Returns the number of bottles changed.
-int settleWithdrawnBottles(const QSqlDatabase &database, const Progress &before);
+/// Brings each withdrawn bottle in line with the last withdrawal line that names it, from what both rows hold now, so
+/// that every device reaches the same answer whatever it saw before and in whichever download it learnt it. A line
+/// that the cellarman cancelled leaves the bottle with him: the exit date that the order wrote is cleared. A line that
+/// he took up again takes the bottle out again, at the order's creation. A bottle that left otherwise, drunk after
+/// its return for instance, keeps its own exit date whatever the cellarman does with the line.
+///
+/// A bottle with changes to send is settled too, and goes with them. The others are changed without being marked for
+/// sending: the returned ids are to be sent at once, so that nothing sent later undoes what another device does
+/// meanwhile. Should that fail, their stamps still say that they are behind their lines and they are returned again
+/// next time, once whatever another device did to them meanwhile has come down.
+QSet<quint64> settleWithdrawnBottles(const QSqlDatabase &database);
 
 } // namespace SyncOrders

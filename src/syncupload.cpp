@@ -43,16 +43,33 @@ int SyncUpload::sendNew()
 
 int SyncUpload::sendUpdated(const QSet<quint64> &gone)
 {
-    const QStringList fields = m_table.sentColumns + QStringList{m_table.idColumn()};
     const QString condition =
         QString("%1 AND NOT (%2) AND %3 NOT IN (%4)")
             .arg(isSendable(SyncState::Modified), m_table.sharedRows, m_table.idColumn(), sqlIdList(gone));
+    return sendAsUpdates(condition);
+}
+
+int SyncUpload::sendAgain(const QSet<quint64> &ids)
+{
+    // Each batch leaves out what went before it, since these rows may be in any state once sent.
+    QList<quint64> sent;
+    return sendAsUpdates(QString("%1 IN (%2)").arg(m_table.idColumn(), sqlIdList(ids)), &sent);
+}
+
+int SyncUpload::sendAsUpdates(const QString &condition, QList<quint64> *sent)
+{
+    const QStringList fields = m_table.sentColumns + QStringList{m_table.idColumn()};
+    const auto unsent = [&] {
+        return sent ? QString("%1 AND %2 NOT IN (%3)").arg(condition, m_table.idColumn(), sqlIdList(*sent)) : condition;
+    };
     int count = 0;
-    for (Batch batch; !(batch = nextBatch(condition, fields, false)).ids.isEmpty();) {
+    for (Batch batch; !(batch = nextBatch(unsent(), fields, false)).ids.isEmpty();) {
         const QDateTime stamp = m_portal.update(m_table, fields, batch.rows);
         SqlTransaction transaction(m_database);
         acknowledge(batch, stamp);
         transaction.commit();
+        if (sent)
+            *sent += batch.ids;
         count += int(batch.ids.size());
     }
     return count;

@@ -17,6 +17,9 @@ public:
     /// Sends the rows in state Modified, except those deleted on the portal. Returns their number.
     int sendUpdated(const QSet<quint64> &gone);
 
+    /// Sends these rows as they are now, whatever their state, as changes of rows that the portal has.
+    int sendAgain(const QSet<quint64> &ids);
+
     /// The sizes in bytes of the rows that the portal cannot take, which stay unsent. The others went without them.
     const QList<qsizetype> &tooLarge() const { return m_tooLarge; }
 
@@ -29,6 +32,8 @@ private:
         QVariant fileVersion;
     };
 
+    /// Sends what matches, in batches; `sent`, when given, gathers what went, which no later batch takes again.
+    int sendAsUpdates(const QString &condition, QList<quint64> *sent = nullptr);
     /// The next rows to send, in order of id, as many as one request takes.
     Batch nextBatch(const QString &condition, const QStringList &fields, bool inserting);
     /// Every row that matches, in order of id.

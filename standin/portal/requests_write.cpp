@@ -134,7 +134,9 @@ QString assignments(const QStringList &columns, const QString &pattern)
     return items.join(", ");
 }
 
-/// A row whose key is already known replaces the one sent before, and keeps its id.
+/// A row whose key is already known replaces the one sent before, and keeps its id: the device sends it again, as it
+/// is now, after a lost reply. A key "FAMILY:COPY" names one row per family: the first copy that arrives stays as it
+/// is, and another copy of the family, which another device made of the same thing, is given its id and left aside.
 QStringList insertOwnRows(const Call &call, const Table &target, const Upload &upload, const QString &stamp)
 {
     const QStringList columns = upload.columnNames() << target.name + "_ddm"
@@ -144,10 +146,25 @@ QStringList insertOwnRows(const Call &call, const Table &target, const Upload &u
             "INSERT INTO `%1` (%2) VALUES (%3) ON CONFLICT (syncKey, SystemUser_id) DO UPDATE SET %4 RETURNING %1_id")
             .arg(target.name, columns.join(", "), placeholders(columns.size()),
                  assignments(columns, "%1 = excluded.%1")));
+    Statement firstCopy =
+        call.store.prepare(QString("SELECT %1_id FROM `%1` WHERE SystemUser_id = ?1 AND syncKey IS NOT ?2 "
+                                   "AND (syncKey = ?3 OR substr(syncKey, 1, length(?3) + 1) = ?3 || ':') "
+                                   "ORDER BY %1_id LIMIT 1")
+                               .arg(target.name));
+    const qsizetype keyColumn = upload.columnNames().indexOf("syncKey");
 
     QStringList ids;
-    for (const Upload::Row &row : upload.rows())
+    for (const Upload::Row &row : upload.rows()) {
+        const QString key = keyColumn < 0 ? QString() : row.values.at(keyColumn).toString();
+        const qsizetype copy = key.lastIndexOf(':');
+        if (copy > 0) {
+            if (const QVariant first = firstCopy.value({call.user, key, key.left(copy)}); first.isValid()) {
+                ids << first.toString();
+                continue;
+            }
+        }
         ids << insert.value(row.values + QVariantList{stamp, call.user}).toString();
+    }
     if (ids.removeDuplicates() > 0)
         throw Refusal(Refusal::Malformed, "Two rows have the same key");
     return ids;

@@ -66,6 +66,9 @@ quint64 PortalFixture::addCellarman(const QString &login, const QString &name) c
 
 void PortalFixture::setOrder(quint64 order, int status, quint64 bottle) const
 {
+    // The cellarman works a second after whatever came before, as he would: the portal's stamps count seconds, and
+    // the devices tell what came first by them.
+    runSql(database(), "UPDATE Clock SET Clock_now = datetime(MAX(Clock_now, datetime('now')), '+1 second')");
     QStringList arguments{"set-order", QString::number(order), QString::number(status)};
     if (bottle != 0)
         arguments << "--bottle" << QString::number(bottle);

@@ -77,25 +77,23 @@ constexpr Column columns[] = {
 
 using Notes = QMap<quint64, Appreciation>;
 
-/// A bottle that left is still shown, as consumed, unless an order holds it: every order but a withdrawal whose line
-/// the cellarman cancelled, which leaves the bottle with him. A deposited bottle that comes back does so as a new one.
+/// A bottle that left is still shown, as consumed, unless an order holds it: every line of an order but one whose
+/// bottle the cellarman keeps. A deposited bottle that comes back does so as a new one.
 QSqlQuery selectBottles(const QSqlDatabase &database, quint64 caveId)
 {
     QStringList sources;
     for (const Column &column : columns)
         sources.append(column.source);
-    return runSql(
-        database,
-        "SELECT " + sources.join(", ")
-            + " FROM ElementDeRangement e "
-              "JOIN Bouteille b ON b.ElementDeRangement_id = e.ElementDeRangement_id "
-              "LEFT JOIN Fournisseur f ON f.Fournisseur_id = b.Fournisseur_id "
-              "LEFT JOIN BouteilleTransaction t ON t.Bouteille_id = b.Bouteille_id "
-              "WHERE e.Cave_id = ? AND (b.Bouteille_dSortie IS NULL OR NOT EXISTS ("
-              "  SELECT 1 FROM BouteilleTransaction AS line LEFT JOIN `Transaction` AS o USING (Transaction_id)"
-              "  WHERE line.Bouteille_id = b.Bouteille_id"
-              "  AND (o.Transaction_type IS NOT ? OR line.BouteilleTransaction_destStatus IS NOT ?)))",
-        {caveId, uint(Transaction::Withdrawal), uint(Transaction::Cancelled)});
+    return runSql(database,
+                  "SELECT " + sources.join(", ")
+                      + " FROM ElementDeRangement e "
+                        "JOIN Bouteille b ON b.ElementDeRangement_id = e.ElementDeRangement_id "
+                        "LEFT JOIN Fournisseur f ON f.Fournisseur_id = b.Fournisseur_id "
+                        "LEFT JOIN BouteilleTransaction t ON t.Bouteille_id = b.Bouteille_id "
+                        "WHERE e.Cave_id = ? AND (b.Bouteille_dSortie IS NULL OR NOT EXISTS ("
+                        "  SELECT 1 FROM BouteilleTransaction WHERE Bouteille_id = b.Bouteille_id AND NOT "
+                      + QString(Transaction::keptLine) + "))",
+                  {caveId});
 }
 
 QHash<quint64, Notes> readNotesByBottle(const QSqlDatabase &database, quint64 caveId)

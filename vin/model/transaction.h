@@ -2,6 +2,7 @@
 
 #include "bottle.h"
 #include "cellarman.h"
+#include "orderlines.h"
 #include "recordfactory.h"
 
 #include <QMultiHash>
@@ -42,11 +43,9 @@ public:
     /// The cellarman's progress.
     enum DestStatus : uint { NoProgress = 0, ToProcess = 1, Processing = 2, Processed = 3, Cancelled = 4 };
 
-    /// An SQL condition on a row of BouteilleTransaction: a line of a withdrawal that the cellarman cancelled before
-    /// the user answered it. Its bottle stays with him, and the user has nothing to answer.
-    static constexpr char keptLine[] = "(BouteilleTransaction_destStatus IS 4 AND BouteilleTransaction_sourceStatus "
-                                       "IS NULL AND Transaction_id IN "
-                                       "(SELECT Transaction_id FROM `Transaction` WHERE Transaction_type = 2))";
+    /// An SQL condition on a row of BouteilleTransaction: a line whose bottle the cellarman keeps. The user has nothing
+    /// to answer for it.
+    static constexpr auto &keptLine = OrderLines::kept;
 
     explicit Transaction(QObject *parent = nullptr);
     Transaction(TransactionFactory *factory, quint64 id, QObject *parent = nullptr);

@@ -17,27 +17,35 @@ const QString copiedColumns =
     "Appellation_id, LieuDit_id, Couleur_id, Couleur_rvb, Cru_id, Producteur_id, Vin_millesime, Bouteille_EAN13, "
     "Bouteille_prix, Bouteille_gardeMin, Bouteille_gardeMax";
 
-/// The key under which the portal takes the bottle that answers an order's line: named after the line, so that
-/// another device of the account that answers the same line sends the same bottle, not a second one. A line that the
-/// portal does not know yet has no lasting id, and its bottle gets a random key. (An SQL expression over the lines
-/// of one bottle.)
-const QString receptionKey =
-    QString("'reception-' || MIN(IIF(syncState <> %1, BouteilleTransaction_id, NULL))").arg(SyncState::Created);
-
-/// The bottles of the order that have no answer yet, with their keys, read at once rather than bottle by bottle.
-QList<QPair<quint64, QVariant>> unansweredBottles(const QSqlDatabase &database, const Transaction &order)
+/// The bottles of the order that have no answer yet, read at once rather than bottle by bottle.
+QList<quint64> unansweredBottles(const QSqlDatabase &database, const Transaction &order)
 {
     // A bottle named on two lines of the order still comes back once, and one that the cellarman kept does not.
     QSqlQuery rows = runSql(database,
-                            QString("SELECT Bouteille_id, %1 FROM BouteilleTransaction WHERE Transaction_id = ? "
-                                    "AND COALESCE(BouteilleTransaction_sourceStatus, ?) = ? AND NOT %2 "
+                            QString("SELECT Bouteille_id FROM BouteilleTransaction WHERE Transaction_id = ? "
+                                    "AND COALESCE(BouteilleTransaction_sourceStatus, ?) = ? AND NOT %1 "
                                     "GROUP BY Bouteille_id ORDER BY MIN(BouteilleTransaction_id)")
-                                .arg(receptionKey, Transaction::keptLine),
+                                .arg(Transaction::keptLine),
                             {order.id(), uint(Transaction::NoAnswer), uint(Transaction::NoAnswer)});
-    QList<QPair<quint64, QVariant>> bottles;
+    QList<quint64> bottles;
     while (rows.next())
-        bottles.append({rows.value(0).toULongLong(), rows.value(1)});
+        bottles.append(rows.value(0).toULongLong());
     return bottles;
+}
+
+/// The key under which the portal takes the bottle that answers an order's line, "reception-<line>:<copy>". Every
+/// device names the same line, the first of the bottle's lines in the order, so that the portal keeps the first copy
+/// that reaches it and gives that copy's id to any other device's copy, which it leaves aside; the copy part tells a
+/// resend of one device's copy, which the portal takes whole, from another device's. A line that the portal does not
+/// know yet has no lasting id, and its bottle gets a random key.
+QVariant receptionKey(const QSqlDatabase &database, quint64 orderId, quint64 bottleId)
+{
+    return sqlValue(database,
+                    QString("SELECT 'reception-' || MIN(IIF(syncState <> %1, BouteilleTransaction_id, NULL)) || ':' "
+                            "|| lower(hex(randomblob(8))) FROM BouteilleTransaction "
+                            "WHERE Transaction_id = ? AND Bouteille_id = ?")
+                        .arg(SyncState::Created),
+                    {orderId, bottleId});
 }
 
 void require(bool written, const char *what, CallSite site = CallSite::here())
@@ -69,10 +77,10 @@ quint64 OrderReception::copyBottleToCellar(quint64 cellarId, quint64 bottleId, c
     return m_copy->lastInsertId().toULongLong();
 }
 
-void OrderReception::acceptBottle(Transaction &order, quint64 bottleId, quint64 cellarId, const QVariant &key)
+void OrderReception::acceptBottle(Transaction &order, quint64 bottleId, quint64 cellarId)
 {
     require(order.setBottleSourceStatus(bottleId, Transaction::Accepted), "The answer could not be written");
-    copyBottleToCellar(cellarId, bottleId, key);
+    copyBottleToCellar(cellarId, bottleId, receptionKey(m_database, order.id(), bottleId));
 }
 
 void OrderReception::accept(Transaction &order, quint64 cellarId)
@@ -80,8 +88,8 @@ void OrderReception::accept(Transaction &order, quint64 cellarId)
     SqlTransaction transaction(m_database);
     require(order.setSourceStatus(Transaction::Accepted), "The answer could not be written");
     // A bottle stored from its own line, or contested, keeps its answer.
-    for (const auto &[bottleId, key] : unansweredBottles(m_database, order))
-        acceptBottle(order, bottleId, cellarId, key);
+    for (const quint64 bottleId : unansweredBottles(m_database, order))
+        acceptBottle(order, bottleId, cellarId);
     transaction.commit();
 }
 
@@ -89,18 +97,14 @@ void OrderReception::refuse(Transaction &order)
 {
     SqlTransaction transaction(m_database);
     require(order.setSourceStatus(Transaction::Refused), "The answer could not be written");
-    for (const auto &bottle : unansweredBottles(m_database, order))
-        require(order.setBottleSourceStatus(bottle.first, Transaction::Refused), "The answer could not be written");
+    for (const quint64 bottleId : unansweredBottles(m_database, order))
+        require(order.setBottleSourceStatus(bottleId, Transaction::Refused), "The answer could not be written");
     transaction.commit();
 }
 
 void OrderReception::store(Transaction &order, quint64 bottleId, quint64 cellarId)
 {
     SqlTransaction transaction(m_database);
-    const QVariant key =
-        sqlValue(m_database,
-                 "SELECT " + receptionKey + " FROM BouteilleTransaction WHERE Transaction_id = ? AND Bouteille_id = ?",
-                 {order.id(), bottleId});
-    acceptBottle(order, bottleId, cellarId, key);
+    acceptBottle(order, bottleId, cellarId);
     transaction.commit();
 }

@@ -28,7 +28,7 @@ public:
     quint64 copyBottleToCellar(quint64 cellarId, quint64 bottleId, const QVariant &syncKey = {});
 
 private:
-    void acceptBottle(Transaction &order, quint64 bottleId, quint64 cellarId, const QVariant &key);
+    void acceptBottle(Transaction &order, quint64 bottleId, quint64 cellarId);
 
     QSqlDatabase m_database;
     /// The statement of copyBottleToCellar(), prepared at its first use.

@@ -70,10 +70,10 @@ quint64 OrderWriter::write(const OrderRequest &request, const QSet<quint64> &bot
         if (!order.addBottle(bottle))
             throw GenericException(__FILE__, __LINE__, "A line of the order could not be written");
     }
-    LocalData(database).updateRecords("Bouteille", present,
-                                      {{"Bouteille_dSortie", QDateTime::currentDateTime()},
-                                       {"Tag_sn", QString()},
-                                       {"TagCategory_id", tagCategoryNone}});
+    // The order's creation, in local time: every device can tell this exit date from one that the user chose.
+    LocalData(database).updateRecords(
+        "Bouteille", present,
+        {{"Bouteille_dSortie", order.creationDateTime()}, {"Tag_sn", QString()}, {"TagCategory_id", tagCategoryNone}});
     transaction.commit();
     return order.id();
 }
