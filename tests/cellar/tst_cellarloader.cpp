@@ -76,22 +76,26 @@ private slots:
         QTest::addColumn<QList<QPoint>>("lines");
         QTest::addColumn<bool>("consumed");
         QTest::addColumn<bool>("loaded");
+        // Whether the user took the lines in (accepted), which makes the copy stand for the bottle.
+        QTest::addColumn<bool>("takenIn");
         const QPoint deposit(1, 0);
         const QPoint withdrawal(2, 0);
         const QPoint processed(0, 3);
         const QPoint cancelled(0, 4);
-        QTest::newRow("present, in no order") << QList<QPoint>() << false << true;
-        QTest::newRow("gone, in no order") << QList<QPoint>() << true << true;
-        QTest::newRow("gone, withdrawal not yet handled") << QList<QPoint>{withdrawal} << true << false;
-        QTest::newRow("gone, withdrawal processed") << QList<QPoint>{withdrawal + processed} << true << false;
+        QTest::newRow("present, in no order") << QList<QPoint>() << false << true << false;
+        QTest::newRow("gone, in no order") << QList<QPoint>() << true << true << false;
+        QTest::newRow("gone, withdrawal not yet handled") << QList<QPoint>{withdrawal} << true << false << false;
+        QTest::newRow("gone, withdrawal processed") << QList<QPoint>{withdrawal + processed} << true << false << false;
         // The cellarman kept the bottle, and it was drunk there since.
-        QTest::newRow("gone, withdrawal cancelled") << QList<QPoint>{withdrawal + cancelled} << true << true;
+        QTest::newRow("gone, withdrawal cancelled") << QList<QPoint>{withdrawal + cancelled} << true << true << false;
         QTest::newRow("gone, withdrawn again after a cancelled withdrawal")
-            << QList<QPoint>{withdrawal + cancelled, withdrawal} << true << false;
+            << QList<QPoint>{withdrawal + cancelled, withdrawal} << true << false << false;
         // The bottle came back as a new one, or was refused: the old one is not in the cellar any more.
-        QTest::newRow("gone, deposit cancelled") << QList<QPoint>{deposit + cancelled} << true << false;
-        QTest::newRow("gone, deposit processed") << QList<QPoint>{deposit + processed} << true << false;
-        QTest::newRow("present, deposit processed") << QList<QPoint>{deposit + processed} << false << true;
+        QTest::newRow("gone, deposit cancelled") << QList<QPoint>{deposit + cancelled} << true << false << false;
+        QTest::newRow("gone, deposit processed") << QList<QPoint>{deposit + processed} << true << false << false;
+        QTest::newRow("present, deposit processed") << QList<QPoint>{deposit + processed} << false << true << false;
+        QTest::newRow("gone, withdrawal taken in, then cancelled")
+            << QList<QPoint>{withdrawal + cancelled} << true << false << true;
     }
 
     void aBottleGoneUnderAnOrderIsLeftOut()
@@ -99,6 +103,7 @@ private slots:
         QFETCH(QList<QPoint>, lines);
         QFETCH(bool, consumed);
         QFETCH(bool, loaded);
+        QFETCH(bool, takenIn);
         const DatabaseFixture db;
         const TestCellar cellar = db.addCellar("Cave");
         const quint64 bottle = db.addBottle(
@@ -108,7 +113,8 @@ private slots:
             db.insert("BouteilleTransaction",
                       {{"Transaction_id", order},
                        {"Bouteille_id", bottle},
-                       {"BouteilleTransaction_destStatus", line.y() != 0 ? QVariant(line.y()) : QVariant()}});
+                       {"BouteilleTransaction_destStatus", line.y() != 0 ? QVariant(line.y()) : QVariant()},
+                       {"BouteilleTransaction_sourceStatus", takenIn ? QVariant(1) : QVariant()}});
         }
         QCOMPARE(readCellarBottles(db.database(), cellar.id).empty(), !loaded);
     }

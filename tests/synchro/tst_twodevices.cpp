@@ -97,6 +97,31 @@ quint64 writeWithdrawal(TwoDevicesFixture &portal, const QList<quint64> &bottles
     return device.value("SELECT MAX(Transaction_id) FROM `Transaction`").toULongLong();
 }
 
+/// The exit date of a bottle where the portal and both devices agree on it and have nothing left to send, "none"
+/// when it has none, "differs" when they do not agree.
+QString exitEverywhere(TwoDevicesFixture &portal, quint64 bottle)
+{
+    const QString exit = "SELECT Bouteille_dSortie FROM Bouteille WHERE Bouteille_id = ?";
+    const auto text = [](const QVariant &value) { return value.isNull() ? QString("none") : value.toString(); };
+    const QString onPortal = text(portal.value(exit, {bottle}));
+    for (const Device *device : {&portal.first(), &portal.second()}) {
+        if (text(device->value(exit, {bottle})) != onPortal || device->count("Bouteille", "syncState <> 0") != 0)
+            return QString("differs");
+    }
+    return onPortal;
+}
+
+/// Stores the line of the bottle into the device's first own cellar, as "Store into..." does; returns the copy.
+quint64 storeLine(Device &device, quint64 order, quint64 bottle)
+{
+    Database orders;
+    orders.setDatabase(device.database());
+    Transaction withdrawal = orders.transactionFactory()->transaction(order);
+    const quint64 own = device.value("SELECT MIN(Cave_id) FROM Cave WHERE Caviste_id IS NULL").toULongLong();
+    OrderReception(device.database()).store(withdrawal, bottle, own);
+    return device.value("SELECT MAX(Bouteille_id) FROM Bouteille WHERE syncState = 1").toULongLong();
+}
+
 } // namespace
 
 /// One account on two devices and one portal: what the synchronisation must keep true between them.
@@ -228,19 +253,7 @@ private slots:
         portal.setOrder(order, 1);
         for (const quint64 bottle : held)
             portal.setOrder(order, 4, bottle);
-        const QString exit = "SELECT Bouteille_dSortie FROM Bouteille WHERE Bouteille_id = ?";
-        // The exit date of the bottle where all agree on it and have nothing left to send.
-        const auto exitEverywhere = [&](quint64 bottle) {
-            const auto text = [](const QVariant &value) { return value.isNull() ? QString("none") : value.toString(); };
-            const QString onPortal = text(portal.value(exit, {bottle}));
-            for (const Device *device : {&portal.first(), &portal.second()}) {
-                if (text(device->value(exit, {bottle})) != onPortal
-                    || device->count("Bouteille", "syncState <> 0") != 0)
-                    return QString("differs");
-            }
-            return onPortal;
-        };
-
+        const auto exitEverywhere = [&portal](quint64 bottle) { return ::exitEverywhere(portal, bottle); };
         // Each device learns it on its own, and both send the same; then nothing changes any more.
         QVERIFY(portal.second().synchronize());
         QVERIFY(portal.first().synchronize());
@@ -262,6 +275,160 @@ private slots:
         QVERIFY2(again != "none" && again != "differs", qPrintable(again));
         portal.compareEverywhere(true);
         QCOMPARE(exitEverywhere(held[0]), again);
+    }
+
+    void aBottleDrunkAfterItsReturnStaysDrunk_data()
+    {
+        QTest::addColumn<bool>("disputed");
+        QTest::addColumn<QString>("events");
+        // A and B synchronise; B! loses the reply to what it sends; "drink" drinks the bottle on A, which must show it
+        // back with the cellarman by then; "again" is the cellarman taking the line up again; "new" starts B afresh.
+        const QList<QPair<const char *, const char *>> orders{
+            {"cancellation and drink in one download", "A A drink A B B A"},
+            {"the other device learns first", "B A drink A B A"},
+            {"both learn before the drink", "A B drink A B"},
+            {"the other device's reply lost", "B! A drink A B A"},
+            {"taken up again after the drink", "A drink A again B A"},
+            {"a new device", "A drink A new B A"},
+        };
+        for (const bool disputed : {false, true}) {
+            for (const auto &[name, events] : orders)
+                QTest::addRow("%s%s", disputed ? "disputed, " : "", name) << disputed << QString(events);
+        }
+    }
+
+    void aBottleDrunkAfterItsReturnStaysDrunk()
+    {
+        QFETCH(bool, disputed);
+        QFETCH(QString, events);
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        Device &second = portal.second();
+        const quint64 bottle = giveToCellarman(portal).first();
+        const quint64 order = writeWithdrawal(portal, {bottle});
+        if (disputed) {
+            portal.setOrder(order, 3);
+            QVERIFY(first.synchronize());
+            Database orders;
+            orders.setDatabase(first.database());
+            Transaction withdrawal = orders.transactionFactory()->transaction(order);
+            OrderReception(first.database()).refuse(withdrawal);
+            QVERIFY(first.synchronize());
+            QVERIFY(second.synchronize());
+            QCOMPARE(portal.value("SELECT BouteilleTransaction_sourceStatus FROM BouteilleTransaction"), 2);
+        }
+        portal.setOrder(order, 4, bottle);
+
+        const QString drunk = "2026-12-29 21:30:00";
+        for (const QString &event : events.split(' ')) {
+            if (event == "A" || event == "B") {
+                Device &device = event == "A" ? first : second;
+                QVERIFY2(device.synchronize(), qPrintable(event + ": " + device.lastError()));
+            } else if (event == "B!") {
+                portal.inject("updateRecords", Fault::dropReply());
+                QVERIFY(!second.synchronize());
+                portal.clearFaults();
+            } else if (event == "drink") {
+                QVERIFY2(
+                    first.value("SELECT Bouteille_dSortie FROM Bouteille WHERE Bouteille_id = ?", {bottle}).isNull(),
+                    "the cellarman's bottle is not back in his cellar");
+                first.change("Bouteille", bottle, {{"Bouteille_dSortie", drunk}});
+            } else if (event == "again") {
+                portal.setOrder(order, 3, bottle);
+            } else if (event == "new") {
+                second.startAfresh();
+            }
+        }
+        portal.compareEverywhere(true);
+        QCOMPARE(exitEverywhere(portal, bottle), drunk);
+    }
+
+    void aReturnOrATakeUpReachesABottleWithChangesUnsent_data()
+    {
+        QTest::addColumn<bool>("takenUp");
+        QTest::newRow("returned") << false;
+        QTest::newRow("taken up again") << true;
+    }
+
+    void aReturnOrATakeUpReachesABottleWithChangesUnsent()
+    {
+        QFETCH(bool, takenUp);
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        const quint64 bottle = giveToCellarman(portal).first();
+        const quint64 order = writeWithdrawal(portal, {bottle});
+        portal.setOrder(order, 1);
+        if (takenUp) {
+            portal.setOrder(order, 4, bottle);
+            portal.compareEverywhere(true);
+            QCOMPARE(exitEverywhere(portal, bottle), "none");
+        }
+        portal.setOrder(order, takenUp ? 3 : 4, bottle);
+
+        // The user changes the bottle while the run that brings the cellarman's change downloads.
+        portal.inject("getBouteille", Fault::before([&] {
+                          first.change("Bouteille", bottle, {{"Bouteille_comment", "Pour Pâques"}});
+                      }));
+        QVERIFY(first.synchronize());
+        QVERIFY(first.synchronize());
+        portal.compareEverywhere(true);
+        portal.compareEverywhere(true);
+        const QString exit = exitEverywhere(portal, bottle);
+        QVERIFY2(takenUp ? exit != "none" && exit != "differs" : exit == "none", qPrintable(exit));
+        QCOMPARE(portal.value("SELECT Bouteille_comment FROM Bouteille WHERE Bouteille_id = ?", {bottle}),
+                 "Pour Pâques");
+    }
+
+    void aLateSecondReceptionLeavesTheFirstCopyAlone_data()
+    {
+        QTest::addColumn<bool>("firstReplyLost");
+        QTest::newRow("first copy sent at once") << false;
+        QTest::newRow("first copy sent again after a lost reply") << true;
+    }
+
+    void aLateSecondReceptionLeavesTheFirstCopyAlone()
+    {
+        QFETCH(bool, firstReplyLost);
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        Device &second = portal.second();
+        const quint64 bottle = giveToCellarman(portal).first();
+        const quint64 order = writeWithdrawal(portal, {bottle});
+        portal.setOrder(order, 3);
+        QVERIFY(first.synchronize());
+        QVERIFY(second.synchronize());
+        const int bottles = portal.count("Bouteille");
+
+        // A stores the line and drinks the copy; when the reply to the copy is lost, it drinks it before sending it
+        // again, and the portal must take what it sends then.
+        quint64 copy = storeLine(first, order, bottle);
+        if (firstReplyLost) {
+            portal.inject("insertRecords", Fault::dropReply());
+            QVERIFY(!first.synchronize());
+            portal.clearFaults();
+            first.change("Bouteille", copy,
+                         {{"Bouteille_dSortie", "2026-12-29 20:00:00"}, {"Bouteille_comment", "Bu au réveillon"}});
+            QVERIFY2(first.synchronize(), qPrintable(first.lastError()));
+            copy = first.value("SELECT MAX(Bouteille_id) FROM Bouteille").toULongLong();
+        } else {
+            QVERIFY(first.synchronize());
+            copy = first.value("SELECT MAX(Bouteille_id) FROM Bouteille").toULongLong();
+            first.change("Bouteille", copy,
+                         {{"Bouteille_dSortie", "2026-12-29 20:00:00"}, {"Bouteille_comment", "Bu au réveillon"}});
+            QVERIFY(first.synchronize());
+        }
+        const QString asALeftIt = "SELECT Bouteille_dSortie || ' ' || Bouteille_comment FROM Bouteille "
+                                  "WHERE Bouteille_id = ?";
+        QCOMPARE(portal.value(asALeftIt, {copy}), "2026-12-29 20:00:00 Bu au réveillon");
+
+        // B, offline since the order was processed, stores the same line, and comes back.
+        storeLine(second, order, bottle);
+        QVERIFY(second.synchronize());
+        portal.compareEverywhere(true);
+        QCOMPARE(portal.count("Bouteille"), bottles + 1);
+        QCOMPARE(portal.value(asALeftIt, {copy}), "2026-12-29 20:00:00 Bu au réveillon");
+        QCOMPARE(second.value(asALeftIt, {copy}), "2026-12-29 20:00:00 Bu au réveillon");
+        QCOMPARE(first.value(asALeftIt, {copy}), "2026-12-29 20:00:00 Bu au réveillon");
     }
 
     void aLineStoredOnBothDevicesComesBackOnce()
