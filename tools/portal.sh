@@ -66,6 +66,17 @@ with_local_portal() {
     "$@"
 }
 
+# write_demo_dashboard DATA
+# Gives the portal the news of tools/demo-dashboard.json, where @DAY+N@ and @DAY-N@ stand for the dates N days from
+# and before today.
+write_demo_dashboard() {
+    local sample=$root/tools/demo-dashboard.json placeholder dates=()
+    for placeholder in $(grep -o '@DAY[+-][0-9]*@' "$sample" | sort -u); do
+        dates+=(-e "s/$placeholder/$(date -d "${placeholder:4:-1} days" +%F)/g")
+    done
+    sed "${dates[@]}" "$sample" >"$1/dashboard.json"
+}
+
 # with_demo_portal COMMAND...
 # Runs the command in a home folder of its own, with a portal of its own. Both are removed afterwards.
 with_demo_portal() {
@@ -74,6 +85,7 @@ with_demo_portal() {
     add_generated_account "$demo/portal" demo
     "$portal_program" --data "$demo/portal" fill demo 300 >/dev/null
     "$portal_program" --data "$demo/portal" add-cellarman demo "Les Chais du Port" >/dev/null
+    write_demo_dashboard "$demo/portal"
     start_portal "$demo/portal" 0 || fail "the portal did not start"
 
     mkdir -m 700 "$demo/.tavernol"

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "exceptions.h"
+#include "fieldwheel.h"
 #include "localconnection.h"
 #include "logger.h"
 #include "paths.h"
@@ -80,6 +81,7 @@ Application::Application(int &argc, char **argv)
     setPalette(housePalette());
     // Tool tips take their colours from the desktop theme, not from the application's palette.
     QToolTip::setPalette(housePalette());
+    installEventFilter(new FieldWheelGuard(this));
     // Qt's own ending with the last window is called off by any window shown after it, a passing notice or tool tip
     // among them, and the program would then run on with no window to close: it ends here instead.
     connect(this, &QGuiApplication::lastWindowClosed, this, [] {

@@ -176,6 +176,33 @@ private slots:
         verifyNoBottleLost();
     }
 
+    /// The tree of the add page is narrow in a tab of an 800 by 600 window. An element without bottles has no count
+    /// to show, and its name is whole where it fits the row.
+    void namesTakeTheRoomThatTheCountsLeave()
+    {
+        openStoragePage();
+        (*m_tab)->resize(800, 540);
+        pressAndName("tb_add", "Etagere haute");
+        QTreeWidget *view = tree()->storageItem(rootId())->treeWidget();
+        QTRY_VERIFY(view->isVisible() && view->viewport()->width() < 200);
+
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        const auto room = [view](const QString &name) {
+            const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, name, 1,
+                                                               Qt::MatchExactly | Qt::MatchRecursive);
+            return found.isEmpty() ? -1 : view->visualRect(found.first()).width();
+        };
+        const QTreeWidgetItem *shelf = tree()->storageItem(elementNamed("Etagere haute"));
+        QVERIFY(shelf->text(1).isEmpty());
+        const int needed = view->fontMetrics().horizontalAdvance("Etagere haute") + margins;
+        QVERIFY2(room("Etagere haute") >= needed,
+                 qPrintable(QString("%1 px for a name of %2 px").arg(room("Etagere haute")).arg(needed)));
+        // A counted element keeps its count whole beside its name.
+        const QTreeWidgetItem *root = tree()->storageItem(rootId());
+        QVERIFY(!root->text(1).isEmpty());
+        QVERIFY(view->columnWidth(1) >= view->fontMetrics().horizontalAdvance(root->text(1)) + margins);
+    }
+
     void theRootAndParentsCannotBeDeleted()
     {
         openStoragePage();

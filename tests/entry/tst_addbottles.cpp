@@ -99,6 +99,23 @@ class AddBottlesTest : public QObject
         TRY_VERIFY(!shownMessages().isEmpty() && readerThread.isDetecting());
     }
 
+    /// Presses a key as the keyboard does: on the window that has the keyboard.
+    static void type(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QCoreApplication::processEvents();
+        QWindow *window = QGuiApplication::focusWindow();
+        QVERIFY(window);
+        QTest::keyClick(window, key, modifiers);
+    }
+
+    /// Clicks as a user does, in a window that the window manager makes active first.
+    static void clickInWindow(QWidget *widget)
+    {
+        widget->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(widget->window()));
+        click(widget);
+    }
+
     bool said(const QString &text) const
     {
         return QTest::qWaitFor([&text] { return shownMessages().contains(text); }, patienceMs);
@@ -497,6 +514,77 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(child(m_tab, "l_tag_bout")->mapTo(m_tab, QPoint()), picture);
         QCOMPARE(m_db->value("Bouteille", drunk, "syncState"), 2);
+    }
+
+    void theCellarKeysWorkAfterEveryWayBack()
+    {
+        const quint64 tagged = m_db->addBottle(m_cellar.rootId, {{"Tag_sn", "100"}});
+        const quint64 untagged = m_db->addBottle(m_cellar.rootId, {});
+        openTab();
+        const auto selectTile = [this](quint64 id) { clickInWindow(child<TileView>(m_tab, "sa_cave")->tile(id)); };
+        quint64 serial = 0xE004010000000000;
+        const struct
+        {
+            const char *way;
+            std::function<void()> goAndComeBack;
+        } ways[] = {
+            {"the tag page's button, after duplicating",
+             [&] {
+                 selectTile(tagged);
+                 onNextDialog([](QDialog *dialog) { click(child(dialog, "pb_ok")); });
+                 m_tab->dupliquerAction_bout_slot();
+                 clickInWindow(child(m_tab, "pb_association_retour"));
+             }},
+            {"the last tag presented",
+             [&] {
+                 selectTile(untagged);
+                 clickInWindow(child(m_tab, "pb_bout_associer"));
+                 present(++serial);
+             }},
+            {"a tag presented once every bottle of the page has one",
+             [&] {
+                 selectTile(tagged);
+                 m_tab->associer_fiche_bout_slot();
+                 present(++serial);
+             }},
+            {"the add page's button",
+             [&] {
+                 selectTile(tagged);
+                 type(Qt::Key_Insert);
+                 QCOMPARE(m_tab->currentPage(), CaveWidget::AddBottlePage);
+                 clickInWindow(child(m_tab, "pb_add_annuler_bouteille"));
+             }},
+            {"the add page's Add, then the tag page's button",
+             [&] {
+                 describeWine("chenas");
+                 press("pb_add_valider_bouteille");
+                 clickInWindow(child(m_tab, "pb_association_retour"));
+             }},
+        };
+        for (const auto &[way, goAndComeBack] : ways) {
+            goAndComeBack();
+            dismissMessages(); // as their timers do
+            QCOMPARE(m_tab->currentPage(), CaveWidget::ViewPage);
+            auto *folding = child<QPushButton>(m_tab, "pb_allVisible");
+            const QString folded = folding->text();
+            type(Qt::Key_R, Qt::ControlModifier);
+            QVERIFY2(folding->text() != folded, way);
+            type(Qt::Key_A, Qt::ControlModifier);
+            const int count = m_db->count("Bouteille");
+            QVERIFY2(m_tab->selectedBottleIds().size() == count, way);
+            QString question;
+            onNextDialog([&question](QDialog *dialog) {
+                question = dialog->windowTitle();
+                click(child(dialog, "pb_cancel"));
+            });
+            type(Qt::Key_Delete);
+            QCOMPARE(question, QString("Definitively delete these %1 bottles?").arg(count));
+            m_tab->activateWindow(); // as the window manager does once a dialog has gone
+            QVERIFY(QTest::qWaitForWindowActive(m_tab));
+            type(Qt::Key_Escape);
+            QVERIFY2(m_tab->selectedBottleIds().isEmpty(), way);
+        }
+        QCOMPARE(m_db->count("Bouteille"), 6); // one duplicated, three added
     }
 
     void aPresentedTagFindsItsBottle()

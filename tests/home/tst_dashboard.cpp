@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -239,6 +240,25 @@ private slots:
         TRY_COMPARE(news.findChildren<EventLine *>().size(), 0);
         TRY_COMPARE(news.findChildren<SaleWidget *>().size(), 3);
         QCOMPARE(m_portal->requests("getDashBoard").size(), 4);
+        QCOMPARE(shownMessages(), QStringList());
+    }
+
+    void theDemonstrationFillsEverySection()
+    {
+        QProcess writer;
+        writer.start("bash", {"-c",
+                              "set -euo pipefail; root=$1; . \"$root/tools/common.sh\"; . \"$root/tools/portal.sh\"; "
+                              "write_demo_dashboard \"$2\"",
+                              "bash", sourcePath(""), m_portal->dataDirectory()});
+        QVERIFY(writer.waitForFinished());
+        QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
+        NewsPanel news;
+        news.panel->fetch();
+        QCOMPARE(news.shownSections(), QStringList(std::begin(NewsPanel::names), std::end(NewsPanel::names)));
+        QCOMPARE(news.items("RunningSales").size(), 1);
+        QCOMPARE(news.items("IncommingSales").size(), 1);
+        const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+        QCOMPARE(part(news.items("News").first(), "newsDate")->text(), today);
         QCOMPARE(shownMessages(), QStringList());
     }
 

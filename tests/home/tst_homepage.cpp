@@ -638,6 +638,35 @@ private slots:
         }
     }
 
+    void aNewSignInShowsTheNewsFromTheirTop()
+    {
+        m_fixture = std::make_unique<SignedInFixture>();
+        QJsonArray news;
+        for (int day = 1; day <= 20; ++day)
+            news << QJsonObject{{"date", QString("2027-01-%1").arg(day, 2, 10, QChar('0'))},
+                                {"text", QString("News of day %1").arg(day)}};
+        writeFile(m_fixture->dataDirectory() + "/dashboard.json", QJsonDocument(QJsonObject{{"news", news}}).toJson());
+        openWindow();
+        settle();
+        const auto *panel = widget<QScrollArea>("scrollAreaBreakingNews");
+        QScrollBar *bar = panel->verticalScrollBar();
+        TRY_VERIFY(widget("widgetNews")->isVisible() && bar->maximum() > 0);
+        bar->setValue(bar->maximum()); // the user reads the last news
+
+        press(menuButton("Disconnect me"));
+        settle(CavesWidget::LoginPage);
+        type(SignedInFixture::login);
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Tab);
+        type(PortalFixture::password);
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Return);
+        settle();
+        TRY_VERIFY(widget("widgetNews")->isVisible() && bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+        const QWidget *first = widget("widgetNews")->findChildren<QLabel *>("newsDate").value(0);
+        QVERIFY(first);
+        QVERIFY(panel->viewport()->rect().contains(QRect(first->mapTo(panel->viewport(), QPoint()), first->size())));
+    }
+
     void aSignOutShowsItsFirstStepWhileThePortalHoldsIt()
     {
         m_fixture = std::make_unique<SignedInFixture>();

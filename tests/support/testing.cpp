@@ -14,7 +14,10 @@
 #include <QPointer>
 #include <QQueue>
 #include <QSettings>
+#include <QSpontaneKeyEvent>
 #include <QThread>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -142,6 +145,27 @@ void click(QWidget *widget, Qt::KeyboardModifiers modifiers)
 {
     QVERIFY2(widget->isVisible() && widget->isEnabled(), qPrintable(widget->objectName() + " cannot be clicked"));
     QTest::mouseClick(widget, Qt::LeftButton, modifiers);
+}
+
+void turnWheel(QWidget *widget, int notches)
+{
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName() + " is not shown"));
+    QWindow *window = widget->window()->windowHandle();
+    QVERIFY(window);
+    const QPoint middle = widget->rect().center();
+    const QPointF local = widget->mapTo(widget->window(), middle);
+    const QPointF global = widget->mapToGlobal(middle);
+    const QWidget *under = widget->window()->childAt(local.toPoint());
+    QVERIFY2(under == widget || widget->isAncestorOf(under), qPrintable(widget->objectName() + " is out of view"));
+    for (int notch = 0; notch < qAbs(notches); ++notch) {
+        QWheelEvent event(
+            local, global, QPoint(),
+            QPoint(0, notches > 0 ? -QWheelEvent::DefaultDeltasPerStep : QWheelEvent::DefaultDeltasPerStep),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As QTest does with keys: only an event from the window system goes on to the parents.
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(window, &event);
+    }
 }
 
 void onNextDialog(std::function<void(QDialog *)> handler)

@@ -46,6 +46,10 @@ Type *child(const QObject *parent, const QString &name)
 /// Clicks the middle of a widget, which must be visible and enabled.
 void click(QWidget *widget, Qt::KeyboardModifiers modifiers = {});
 
+/// Turns the mouse wheel by that many notches, downwards when positive, with the pointer over the middle of a widget.
+/// The window receives it as from the window system: the widget under the pointer first, then its parents.
+void turnWheel(QWidget *widget, int notches);
+
 /// Says what to do with the next modal dialog, in the order of the calls. The handler runs inside the dialog's event
 /// loop and closes it. A dialog that nobody expects fails the test and is rejected. Message boxes of the class
 /// Message do not block and need no handler: see shownMessages().

@@ -24,6 +24,7 @@ CaveWidget::CaveWidget(quint64 caveId, const uint &shownStates, const QHash<quin
                        QWidget *parent)
     : QWidget(parent), caveId(caveId), cellarmanOfCave(cellarmanOfCave), ui(std::make_unique<Ui::CaveWidget>())
 {
+    message.setOwner(this);
     const WaitBox wait(message, tr("Data prepocessing..."));
     setStyleSheet(resourceText(":/cellar/cavewidget.qss"));
     ui->setupUi(this);

@@ -24,6 +24,7 @@ CellarTreeWidget::CellarTreeWidget(QWidget *parent)
     layout->addWidget(m_tree);
 
     m_tree->setObjectName("tree");
+    setFocusProxy(m_tree);
     m_tree->setModel(m_model);
     m_tree->setUniformRowHeights(true);
     m_tree->setAlternatingRowColors(true);

@@ -92,6 +92,9 @@ void StorageWidget::fillTree(const QList<StorageElement> &elements)
             tree->addTopLevelItem(item);
     }
     tree->sortItems(NameColumn, Qt::AscendingOrder);
+    // A name without a count beside it takes the whole row, which in a narrow tree keeps it whole.
+    for (QTreeWidgetItem *item : std::as_const(m_items))
+        item->setFirstColumnSpanned(item->text(CountColumn).isEmpty());
     tree->expandAll();
 }
 

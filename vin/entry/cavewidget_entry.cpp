@@ -179,6 +179,9 @@ void CaveWidget::pb_retourbout_slot()
 
     setCurrentPage(ViewPage);
     setSelection(ids);
+    // The keys of the cellar act on the bottles that come back selected, not on the filter field that the view
+    // page may have had the keyboard in.
+    (ui->sa_cave->isHidden() ? static_cast<QWidget *>(ui->tw_cave) : ui->sa_cave)->setFocus(Qt::OtherFocusReason);
     if (someAreElsewhere)
         emit refresh_caves_info();
 }

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QScopeGuard>
+#include <QScrollBar>
 
 namespace {
 
@@ -213,6 +214,8 @@ void CavesWidget::finishSignOut()
     ui->le_mdp->clear();
     ui->l_error->clear();
     setPage(LoginPage);
+    // The next account reads the news from their top, not where this one left them.
+    ui->scrollAreaBreakingNews->verticalScrollBar()->setValue(0);
     // As at the first start. The button that signed out had the keyboard and went with its page, and typed keys
     // would go nowhere until a Tab put them, the password too, in the account field.
     ui->le_login->setFocus(Qt::OtherFocusReason);
