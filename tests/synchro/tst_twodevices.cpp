@@ -4,6 +4,7 @@
 #include "orderreception.h"
 #include "orderwriter.h"
 #include "remotedata.h"
+#include "syncorders.h"
 #include "testing.h"
 #include "transaction.h"
 #include "twodevicesfixture.h"
@@ -275,6 +276,29 @@ private slots:
         QVERIFY2(again != "none" && again != "differs", qPrintable(again));
         portal.compareEverywhere(true);
         QCOMPARE(exitEverywhere(held[0]), again);
+    }
+
+    void theExitDateOfAnOrderIsItsCreationInSomeZone_data()
+    {
+        QTest::addColumn<QString>("exit");
+        QTest::addColumn<bool>("ofTheOrder");
+        // The order was created at 10:20:30 UTC.
+        QTest::newRow("written in UTC") << "2026-12-30 10:20:30" << true;
+        QTest::newRow("Kiritimati, a second later") << "2026-12-31 00:20:31" << true;
+        QTest::newRow("Adak") << "2026-12-30 00:20:30" << true;
+        QTest::newRow("Kathmandu, with a T") << "2026-12-30T16:05:30.000" << true;
+        QTest::newRow("drunk the same evening") << "2026-12-30 21:30:00" << false;
+        QTest::newRow("drunk three seconds after a quarter") << "2026-12-30 10:35:33" << false;
+        QTest::newRow("further east than any zone") << "2026-12-31 00:35:30" << false;
+        QTest::newRow("further west than any zone") << "2026-12-29 22:05:30" << false;
+        QTest::newRow("no date") << "" << false;
+    }
+
+    void theExitDateOfAnOrderIsItsCreationInSomeZone()
+    {
+        QFETCH(QString, exit);
+        QFETCH(bool, ofTheOrder);
+        QCOMPARE(SyncOrders::isExitOfOrder(exit, "2026-12-30 10:20:30"), ofTheOrder);
     }
 
     void aBottleDrunkAfterItsReturnStaysDrunk_data()
