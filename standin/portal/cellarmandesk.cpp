@@ -7,23 +7,45 @@ namespace portal {
 namespace {
 
 constexpr int depositOrder = 1;
-constexpr char chosenLines[] = "Transaction_id = ?1 AND (?2 IS NULL OR Bouteille_id = ?2)";
+constexpr char chosenLines[] = "Transaction_id = ?1 AND (?2 IS NULL OR BouteilleTransaction.Bouteille_id = ?2)";
+constexpr char depositCopyKey[] = "'deposit-' || BouteilleTransaction_id";
 
-// The key of a copy names its line, so that a line processed twice yields one bottle.
-void storeDepositedBottles(Connection &database, Id order, const QVariant &bottle, const QString &stamp)
+/// The lines that a progress of the whole order moves on: a line he cancelled stays so, until he names it alone.
+QString movedLines()
+{
+    return QString("Transaction_id = ?1 AND BouteilleTransaction_destStatus IS NOT %1").arg(int(Progress::Cancelled));
+}
+// The key of a copy names its line, so that a line processed twice yields one bottle. A line he cancelled has none.
+void storeDepositedBottles(Connection &database, const QString &lines, const QVariantList &values)
 {
     const QString copied = "Fournisseur_id, Vin_id, Vin_millesime, Contenance_id, Bouteille_EAN13, Bouteille_prix, "
                            "Bouteille_gardeMin, Bouteille_gardeMax, Bouteille_comment";
     database.run(QString("INSERT OR IGNORE INTO Bouteille"
                          " (%1, ElementDeRangement_id, Bouteille_dEntree, Bouteille_ddm, SystemUser_id, syncKey)"
-                         " SELECT %1, root.ElementDeRangement_id, ?3, ?3, Cave.SystemUser_id,"
-                         "  'deposit-' || BouteilleTransaction_id"
+                         " SELECT %1, root.ElementDeRangement_id, ?3, ?3, Cave.SystemUser_id, %3"
                          " FROM BouteilleTransaction JOIN Bouteille USING (Bouteille_id)"
                          " JOIN `Transaction` USING (Transaction_id) JOIN Cave USING (Caviste_id)"
                          " JOIN ElementDeRangement AS root USING (Cave_id)"
-                         " WHERE %2 AND Transaction_type = ?4 AND root.ElementDeRangement_ref IS NULL")
-                     .arg(copied, chosenLines),
-                 {order, bottle, stamp, depositOrder});
+                         " WHERE %2 AND Transaction_type = ?4 AND BouteilleTransaction_destStatus = ?5"
+                         " AND root.ElementDeRangement_ref IS NULL")
+                     .arg(copied, lines, depositCopyKey),
+                 values + QVariantList{depositOrder, int(Progress::Processed)});
+}
+
+// The copies of a processed deposit are in his cellar, and on the user's devices, where they may already be drunk or
+// withdrawn; cancelling the deposit would also send the same bottles back to the user for reception.
+void refuseCancellingShelvedDeposit(Connection &database, const QString &lines, const QVariantList &values)
+{
+    const QVariant shelved =
+        database.value(QString("SELECT 1 FROM BouteilleTransaction JOIN `Transaction` AS o USING (Transaction_id)"
+                               " JOIN Bouteille AS copy ON copy.syncKey = %2 AND copy.SystemUser_id = o.SystemUser_id"
+                               " WHERE %1 AND Transaction_type = ?3 LIMIT 1")
+                           .arg(lines, depositCopyKey),
+                       values + QVariantList{depositOrder});
+    if (shelved.isValid()) {
+        throw Refusal(Refusal::Forbidden, "That deposit is processed: its bottles are in the cellarman's cellar, "
+                                          "from where only a withdrawal brings them back");
+    }
 }
 
 } // namespace
@@ -49,20 +71,29 @@ void setOrderProgress(Connection &database, Id order, Progress progress, std::op
     const QVariant bottleId = bottle ? QVariant(*bottle) : QVariant();
     Change change(database);
     const QString stamp = change.stamp();
+    const QString lines = bottle ? QString(chosenLines) : movedLines();
 
-    QVariant found = database.value(QString("UPDATE BouteilleTransaction SET BouteilleTransaction_destStatus = ?3,"
-                                            " BouteilleTransaction_ddm = ?4 WHERE %1 RETURNING 1")
-                                        .arg(chosenLines),
-                                    {order, bottleId, int(progress), stamp});
-    if (!bottle) {
-        found = database.value("UPDATE `Transaction` SET Transaction_destStatus = ?, Transaction_ddm = ?"
-                               " WHERE Transaction_id = ? RETURNING 1",
-                               {int(progress), stamp, order});
-    }
+    const QVariant found =
+        bottle
+            ? database.value(QString("SELECT 1 FROM BouteilleTransaction WHERE %1").arg(chosenLines), {order, bottleId})
+            : database.value("SELECT 1 FROM `Transaction` WHERE Transaction_id = ?", {order});
     if (!found.isValid())
         throw Refusal(Refusal::Forbidden, bottle ? "That order has no such bottle" : "There is no such order");
+    if (progress == Progress::Cancelled)
+        refuseCancellingShelvedDeposit(database, lines, {order, bottleId});
+
+    // A line already at that progress keeps its stamp: nothing happened to it.
+    database.run(QString("UPDATE BouteilleTransaction SET BouteilleTransaction_destStatus = ?3,"
+                         " BouteilleTransaction_ddm = ?4 WHERE %1 AND BouteilleTransaction_destStatus IS NOT ?3")
+                     .arg(lines),
+                 {order, bottleId, int(progress), stamp});
+    if (!bottle) {
+        database.run(
+            "UPDATE `Transaction` SET Transaction_destStatus = ?, Transaction_ddm = ? WHERE Transaction_id = ?",
+            {int(progress), stamp, order});
+    }
     if (progress == Progress::Processed)
-        storeDepositedBottles(database, order, bottleId, stamp);
+        storeDepositedBottles(database, lines, {order, bottleId, stamp});
     change.commit();
 }
 

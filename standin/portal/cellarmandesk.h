@@ -12,8 +12,9 @@ enum class Progress { ToProcess = 1, Processing, Processed, Cancelled };
 /// Gives a user a cellarman and the cellar he keeps. Returns the cellarman's id.
 Id addCellarman(Connection &database, Id user, const QString &name);
 
-/// Sets the progress of an order and all its lines, or of the line of one bottle. The bottle of a processed deposit
-/// line appears in the cellarman's cellar, from where it can be withdrawn.
+/// Sets the progress of an order and its lines, or of the line of one bottle. A line he cancelled keeps that state
+/// when the whole order moves on. The bottle of a processed deposit line appears in the cellarman's cellar, from where
+/// it can be withdrawn; once it is there, its line can no longer be cancelled (Refusal).
 void setOrderProgress(Connection &database, Id order, Progress progress, std::optional<Id> bottle);
 
 } // namespace portal

@@ -25,7 +25,8 @@ Commands:
   add-user LOGIN                     Add an account, with the password read from standard input
   add-cellarman LOGIN NAME           Give a user a cellarman and the cellar he keeps
   set-order ID STATUS [--bottle ID]  Set the cellarman's progress on an order, or on one of its lines:
-                                     1 to process, 2 processing, 3 processed, 4 cancelled
+                                     1 to process, 2 processing, 3 processed, 4 cancelled;
+                                     a whole order leaves the lines he cancelled alone
   fill LOGIN BOTTLES                 Give a user a sample cellar of that many bottles
 
 The commands that add something print its id.)";

@@ -264,9 +264,11 @@ private slots:
             QCOMPARE(exitEverywhere(held[1]), "none");
         }
 
-        // Back with the cellarman, a bottle is drunk there; he takes up the order with the other one.
+        // Back with the cellarman, a bottle is drunk there; he takes up the line of the other one, then processes the
+        // order, which leaves the line of the drunk one cancelled.
         portal.first().change("Bouteille", held[1], {{"Bouteille_dSortie", "2026-01-02 03:04:05"}});
         QVERIFY(portal.first().synchronize());
+        portal.setOrder(order, 3, held[0]);
         portal.setOrder(order, 3);
         QVERIFY(portal.second().synchronize());
         QVERIFY(portal.first().synchronize());

@@ -662,16 +662,20 @@ private slots:
         QTest::newRow("deposit written") << "deposit";
         QTest::newRow("withdrawal written") << "withdrawal";
         QTest::newRow("reception stored") << "reception";
+        // Lines of an order not yet synchronised, taken out of it in the orders tab: the bottles are back.
+        QTest::newRow("deposit emptied") << "deposit cancelled";
+        QTest::newRow("withdrawal line cancelled") << "withdrawal cancelled";
     }
 
-    /// An open cellar tab follows the order that takes bottles out of its cellar or brings one in, and keeps its
-    /// filter and what is left of its selection.
+    /// An open cellar tab and the cellars page follow the order that takes bottles out of its cellar or brings one
+    /// in, and the lines taken out of an order again, and the tab keeps its filter and what is left of its selection.
     void anOpenTabCountsWhatAnOrderChanged()
     {
         QFETCH(QString, change);
+        const QString kind = change.section(' ', 0, 0);
         start(40, 16);
         const quint64 own = m_fixture->cellarId();
-        const quint64 cave = change == "withdrawal" ? m_cellarmanCave : own;
+        const quint64 cave = kind == "withdrawal" ? m_cellarmanCave : own;
         const QString colour = commonestColour(cave);
         QList<quint64> ofColour = presentBottles(cave, 3, colour);
         QVERIFY2(ofColour.size() == 3, qPrintable(colour));
@@ -695,17 +699,31 @@ private slots:
         } else {
             selectTiles(tab, ofColour.mid(0, 2));
             dismissMessages();
-            child<QAction>(tab, change == "deposit" ? "depositAction" : "retrieveAction")->trigger();
+            child<QAction>(tab, kind == "deposit" ? "depositAction" : "retrieveAction")->trigger();
             QVERIFY(tab->selectedBottleIds().isEmpty());
             selectTiles(tab, {kept});
             CommandeHistorique *orders = openOrders();
-            press(child(orders, change == "deposit" ? "pushButtonStore" : "pushButtonWithdraw"));
+            press(child(orders, kind == "deposit" ? "pushButtonStore" : "pushButtonWithdraw"));
             TRY_COMPARE(formLines(orders).size(), 2);
-            if (change == "withdrawal")
+            if (kind == "withdrawal")
                 press(child(orders, "radioButtonNoDelivery"));
             press(child(orders, "pb_valider"));
             QVERIFY(shownMessages().contains("Your order has been validated"));
         }
+        if (change.endsWith("cancelled")) {
+            // The card waits for its synchronisation; the deposit loses both its lines and its card, the withdrawal
+            // one line of two.
+            CommandeHistorique *orders = openOrders();
+            TransactionElement *card = cards(orders).value(0);
+            QVERIFY(card && text(card).contains("Waiting for synchronisation"));
+            click(card);
+            for (int cancelled = 0; cancelled < (kind == "deposit" ? 2 : 1); ++cancelled)
+                press(child(summaryLines(orders).value(0), "pushButtonCancel"));
+            QCOMPARE(summaryLines(orders).size(), kind == "deposit" ? 0 : 1);
+            TRY_COMPARE(cards(orders).size(), kind == "deposit" ? 0 : 1);
+        }
+        TRY_COMPARE(cellarButtonText(cave).section(" - ", -1),
+                    CaveWidget::bottleCountText(bottlesIn(cave, "Bouteille_dSortie IS NULL")));
 
         tabs()->setCurrentWidget(tab);
         QCOMPARE(tab->selectedBottleIds(), Cave::IdSet{kept});

@@ -114,6 +114,7 @@ private slots:
     // caveswidget_orders.cpp
     void historiqueCommande();
     void bottlesReceived(quint64 caveId);
+    void bottleReturned(quint64 bottleId);
     void nouvelleCommandeDepot();
     void nouvelleCommandeRetrait();
 

@@ -1,6 +1,7 @@
 #include "application.h"
 #include "caveswidget.h"
 #include "cavewidget.h"
+#include "cellarstorage.h"
 #include "commandehistorique.h"
 #include "exceptions.h"
 #include "logger.h"
@@ -9,6 +10,8 @@
 #include "transaction.h"
 #include "ui_caveswidget.h"
 #include "widgethelpers.h"
+
+#include <algorithm>
 
 void CavesWidget::connectOrderRequests(CaveWidget *tab, quint64 caveId)
 {
@@ -54,6 +57,7 @@ void CavesWidget::historiqueCommande()
         connect(tab->requestRecap, &RequestRecap::newRetrait, this, &CavesWidget::nouvelleCommandeRetrait);
         connect(tab->requestRecap, &RequestRecap::restoreBottle, this, &CavesWidget::restoreBottle);
         connect(tab->requestRecap, &RequestRecap::bottlesReceived, this, &CavesWidget::bottlesReceived);
+        connect(tab->requestRecap, &RequestRecap::bottleReturned, this, &CavesWidget::bottleReturned);
         connect(tab, &CommandeHistorique::restoreBottle, this, &CavesWidget::restoreBottle);
         connect(tab, &CommandeHistorique::clearBottleToOrderDepot, this, &CavesWidget::clearBottleCommandeDepot);
         connect(tab, &CommandeHistorique::clearBottleToOrderRetrait, this, &CavesWidget::clearBottleCommandeRetrait);
@@ -72,6 +76,19 @@ void CavesWidget::bottlesReceived(quint64 caveId)
     // synchronisation.
     refresh();
     rebuildCellarTab(caveId);
+}
+
+void CavesWidget::bottleReturned(quint64 bottleId)
+{
+    // As when the order was written: the cellars page and the open tab of the bottle's cellar, with its recap and
+    // what it prints, count the bottle at once. That tab no longer holds it, since the order took it away.
+    refresh();
+    const CellarStorage storage(Application::instance()->database());
+    const QList<quint64> open = cellarTabs.keys();
+    const auto holding =
+        std::ranges::find_if(open, [&](quint64 caveId) { return storage.isBottleInCellar(bottleId, caveId); });
+    if (holding != open.end())
+        rebuildCellarTab(*holding);
 }
 
 bool CavesWidget::closeOrderTab(QWidget *page)

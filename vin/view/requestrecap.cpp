@@ -357,14 +357,19 @@ void RequestRecap::cancelBottle()
         return;
     const quint64 bottleId = line->bottleId();
     Transaction order = m_selected->transaction();
-    answer(m_selected, [&] {
+    bool takenOut = false;
+    const bool answered = answer(m_selected, [&] {
         if (order.bottleDestStatus(bottleId) != Transaction::NoProgress) {
             if (!order.setBottleSourceStatus(bottleId, Transaction::Refused))
                 throw GenericException(__FILE__, __LINE__, "The answer could not be written");
         } else if (!order.removeBottle(bottleId)) {
             throw GenericException(__FILE__, __LINE__, "The bottle could not be taken out of the order");
+        } else {
+            takenOut = true;
         }
     });
+    if (answered && takenOut)
+        emit bottleReturned(bottleId);
 }
 
 void RequestRecap::transactionModified()

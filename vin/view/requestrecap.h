@@ -50,6 +50,8 @@ signals:
     void bottlesReceived(quint64 cellarId);
     /// A bottle was taken out of a written order.
     void restoreBottle(quint64 id);
+    /// That bottle is back in its cellar: its line is out of the order, and the change is stored.
+    void bottleReturned(quint64 id);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
