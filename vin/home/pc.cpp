@@ -9,6 +9,7 @@
 #include "storagefailure.h"
 #include "texthelpers.h"
 #include "ui_pc.h"
+#include "widgethelpers.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -52,6 +53,9 @@ pc::pc(QWidget *parent, Qt::WindowFlags flags)
     createMenus();
     statusBar()->hide();
     readSettings();
+    // The frame is known only once the window is shown: a size that fills a small screen hangs off it once the
+    // window manager adds the title bar, which the window restored from maximised also shows.
+    keepFramedOnScreen(*this);
     updateMenu();
 
     setWindowIcon(QIcon(":/img/logo.ico"));
