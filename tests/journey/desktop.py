@@ -4,6 +4,7 @@
   desktop.py close WINDOW   asks the window to close, as its close button would (WM_DELETE_WINDOW)
   desktop.py maximised WINDOW  succeeds when the window manager shows the window maximised
   desktop.py restore WINDOW    asks the window manager to restore a maximised window, as its button would
+  desktop.py maximise WINDOW   asks the window manager to maximise the window, as its button would
   desktop.py fits WINDOW    succeeds when the window, with the frame that the window manager gave it, lies within
                             the screen's free area (_NET_WORKAREA), or within the screen when there is none
   desktop.py fills WINDOW   succeeds when the window with its frame covers that area exactly
@@ -23,6 +24,7 @@ CLIENT_MESSAGE = 33
 NO_EVENT_MASK = 0
 SUBSTRUCTURE_REDIRECT_AND_NOTIFY = (1 << 20) | (1 << 19)
 NET_WM_STATE_REMOVE = 0
+NET_WM_STATE_ADD = 1
 SOURCE_PAGER = 2
 ANY_PROPERTY_TYPE = 0
 SUCCESS = 0
@@ -168,6 +170,13 @@ def restore(window):
                  target=lambda xlib, display: xlib.XDefaultRootWindow(display), mask=SUBSTRUCTURE_REDIRECT_AND_NOTIFY)
 
 
+def maximise(window):
+    """Asks the window manager, as a pager would, to put both maximised states on the window."""
+    send_message(window, b"_NET_WM_STATE",
+                 lambda xlib, display: [NET_WM_STATE_ADD, *maximised_atoms(xlib, display), SOURCE_PAGER],
+                 target=lambda xlib, display: xlib.XDefaultRootWindow(display), mask=SUBSTRUCTURE_REDIRECT_AND_NOTIFY)
+
+
 def close(window):
     send_message(window, b"WM_PROTOCOLS", lambda xlib, display: [xlib.XInternAtom(display, b"WM_DELETE_WINDOW", False)])
 
@@ -210,6 +219,8 @@ def main(arguments):
         sys.exit(0 if maximised(int(operand, 0)) else 1)
     elif command == "restore":
         restore(int(operand, 0))
+    elif command == "maximise":
+        maximise(int(operand, 0))
     elif command == "fits":
         sys.exit(0 if fits(int(operand, 0)) else 1)
     elif command == "fills":

@@ -2,7 +2,7 @@
 # A new user's first journey through the real program, in a real X window: sign in with real key presses at the local
 # portal, let the cellar download, close the window, and expect exit status 0 with the cellar kept in the local file.
 # Under the window manager, the window that a first start maximises must restore within the screen, and a window
-# stored maximised must restore to the size it had before.
+# stored maximised must restore to the size it had last before, also when it was maximised again meanwhile.
 # Then the program is started on local files that it cannot use, or only read: each time the box that says so must
 # stay up until OK; after it the program either works on, or ends with a failure status, and never runs on without
 # a window.
@@ -342,9 +342,25 @@ if [ -n "$window_manager" ]; then
     wait_for 20 "the splash screen's closing" splash_gone
     restore_window "window stored maximised"
     [ "$(window_size)" = 640x420 ] || fail "the restored window is $(window_size), not 640x420"
+    begin "resizing the window to 700 by 450, maximising it and closing it"
+    xdotool windowsize "$window" 700 450
+    wait_for 20 "the window's resizing" window_resized_from 640x420
+    [ "$(window_size)" = 700x450 ] || fail "the resized window is $(window_size), not 700x450"
+    python3 "$here/desktop.py" maximise "$window" || fail "the window could not be asked to maximise"
+    wait_for 20 "the window's maximising" window_maximised
+    close_window
+    grep -qx 'size=@Size(700 450)' "$window_settings" && grep -qx 'showMaximized=true' "$window_settings" ||
+        fail "the size before maximising was not kept: $(tr '\n' ' ' <"$window_settings")"
+    begin "starting tavernol maximised, after a size of 700 by 450"
+    "$tavernol" >"$work/tavernol.log" 2>&1 &
+    app_pid=$!
+    wait_for 30 "the main window's showing" main_window_shown
+    wait_for 20 "the splash screen's closing" splash_gone
+    restore_window "window stored maximised"
+    [ "$(window_size)" = 700x450 ] || fail "the restored window is $(window_size), not 700x450"
     begin "closing the restored window"
     close_window
-    grep -qx 'size=@Size(640 420)' "$window_settings" && grep -qx 'showMaximized=false' "$window_settings" ||
+    grep -qx 'size=@Size(700 450)' "$window_settings" && grep -qx 'showMaximized=false' "$window_settings" ||
         fail "the window's size was not kept: $(tr '\n' ' ' <"$window_settings")"
 fi
 
