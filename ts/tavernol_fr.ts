@@ -1511,6 +1511,15 @@ To be kept</source>
     </message>
 </context>
 <context>
+    <name>FileOpener</name>
+    <message>
+        <source>The page could not be opened. It was written to
+%1</source>
+        <translation>La page n&apos;a pas pu être ouverte. Elle a été écrite dans
+%1</translation>
+    </message>
+</context>
+<context>
     <name>HeaderWine</name>
     <message numerus="yes">
         <source>%n bottle(s)</source>

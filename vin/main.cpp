@@ -2,6 +2,7 @@
 #include "cartethread.h"
 #include "caveswidget.h"
 #include "consoleoptions.h"
+#include "fileopener.h"
 #include "pc.h"
 
 #include <QPropertyAnimation>
@@ -35,6 +36,8 @@ int main(int argc, char **argv)
 
     Application application(argc, argv);
     application.installTranslations(QLocale::system().name());
+    // Says where a printed page is when no program opens it.
+    const FileOpener pages;
 
     QSplashScreen splash(QPixmap(":/img/splash.png"), Qt::SplashScreen | Qt::WindowStaysOnTopHint);
     unfold(splash);

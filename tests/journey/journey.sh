@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A new user's first journey through the real program, in a real X window: sign in with real key presses at the local
 # portal, let the cellar download, close the window, and expect exit status 0 with the cellar kept in the local file.
-# Under the window manager, a window stored maximised must restore to the size it had before.
+# Under the window manager, the window that a first start maximises must restore within the screen, and a window
+# stored maximised must restore to the size it had last before, also when it was maximised again meanwhile.
 # Then the program is started on local files that it cannot use, or only read: each time the box that says so must
 # stay up until OK; after it the program either works on, or ends with a failure status, and never runs on without
 # a window.
@@ -51,7 +52,7 @@ trap 'fail "interrupted"' INT TERM
 fail() {
     echo "journey: FAILED while $step: $*" >&2
     local log
-    for log in tavernol.log portal.err xvfb.log wm.log; do
+    for log in tavernol.log portal.err xvfb.log wm.log frame.log; do
         if [ -s "$work/$log" ]; then
             echo "--- last lines of $log" >&2
             tail -n 20 "$work/$log" >&2
@@ -133,9 +134,28 @@ window_resized_from() {
     [ "$(window_size)" != "$1" ]
 }
 
+# The window is maximised, and the window manager has given it the whole screen. The program itself marks the window
+# maximised before showing it.
 window_maximised() {
     still_running "$app_pid" tavernol
-    python3 "$here/desktop.py" maximised "$window"
+    python3 "$here/desktop.py" maximised "$window" && python3 "$here/desktop.py" fills "$window" 2>"$work/frame.log"
+}
+
+# The window and its title bar and borders are within the screen.
+window_fits() {
+    still_running "$app_pid" tavernol
+    python3 "$here/desktop.py" fits "$window" 2>"$work/frame.log"
+}
+
+# restore_window WHAT
+# Restores the maximised window and waits until the window manager has given it its normal size.
+restore_window() {
+    local maximised_size
+    begin "restoring the $1"
+    wait_for 20 "the window's maximising" window_maximised
+    maximised_size=$(window_size)
+    python3 "$here/desktop.py" restore "$window" || fail "the window could not be asked to restore"
+    wait_for 20 "the window's restoring" window_resized_from "$maximised_size"
 }
 
 app_ended() {
@@ -295,6 +315,13 @@ xdotool key Return
 begin "downloading the cellar"
 wait_for 60 "the download of the $bottle_count bottles" bottles_stored
 
+# A first start on an 800 by 600 screen fills it; restored, the window keeps its title bar and its bottom on the
+# screen.
+if [ -n "$window_manager" ]; then
+    restore_window "window that the first start maximised"
+    wait_for 20 "the restored window's fitting the screen" window_fits
+fi
+
 begin "closing the window"
 close_window
 
@@ -312,16 +339,28 @@ if [ -n "$window_manager" ]; then
     "$tavernol" >"$work/tavernol.log" 2>&1 &
     app_pid=$!
     wait_for 30 "the main window's showing" main_window_shown
-    wait_for 20 "the window's maximising" window_maximised
     wait_for 20 "the splash screen's closing" splash_gone
-    begin "restoring the maximised window"
-    maximised_size=$(window_size)
-    python3 "$here/desktop.py" restore "$window" || fail "the window could not be asked to restore"
-    wait_for 20 "the window's restoring" window_resized_from "$maximised_size"
+    restore_window "window stored maximised"
     [ "$(window_size)" = 640x420 ] || fail "the restored window is $(window_size), not 640x420"
+    begin "resizing the window to 700 by 450, maximising it and closing it"
+    xdotool windowsize "$window" 700 450
+    wait_for 20 "the window's resizing" window_resized_from 640x420
+    [ "$(window_size)" = 700x450 ] || fail "the resized window is $(window_size), not 700x450"
+    python3 "$here/desktop.py" maximise "$window" || fail "the window could not be asked to maximise"
+    wait_for 20 "the window's maximising" window_maximised
+    close_window
+    grep -qx 'size=@Size(700 450)' "$window_settings" && grep -qx 'showMaximized=true' "$window_settings" ||
+        fail "the size before maximising was not kept: $(tr '\n' ' ' <"$window_settings")"
+    begin "starting tavernol maximised, after a size of 700 by 450"
+    "$tavernol" >"$work/tavernol.log" 2>&1 &
+    app_pid=$!
+    wait_for 30 "the main window's showing" main_window_shown
+    wait_for 20 "the splash screen's closing" splash_gone
+    restore_window "window stored maximised"
+    [ "$(window_size)" = 700x450 ] || fail "the restored window is $(window_size), not 700x450"
     begin "closing the restored window"
     close_window
-    grep -qx 'size=@Size(640 420)' "$window_settings" && grep -qx 'showMaximized=false' "$window_settings" ||
+    grep -qx 'size=@Size(700 450)' "$window_settings" && grep -qx 'showMaximized=false' "$window_settings" ||
         fail "the window's size was not kept: $(tr '\n' ' ' <"$window_settings")"
 fi
 

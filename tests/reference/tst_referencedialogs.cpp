@@ -11,17 +11,19 @@
 #include "producteur_form.h"
 #include "referenceinput.h"
 #include "testing.h"
+#include "widgethelpers.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <cstdlib>
 
 namespace {
 
-std::unique_ptr<ReferenceDialog> openDialog(const QString &table, const QString &name)
+std::unique_ptr<ReferenceDialog> makeDialog(const QString &table, const QString &name)
 {
     std::unique_ptr<ReferenceDialog> dialog;
     if (table == "Appellation")
@@ -34,6 +36,12 @@ std::unique_ptr<ReferenceDialog> openDialog(const QString &table, const QString 
         dialog = std::make_unique<producteur_form>(name);
     else
         dialog = std::make_unique<fournisseur_form>(0, name);
+    return dialog;
+}
+
+std::unique_ptr<ReferenceDialog> openDialog(const QString &table, const QString &name)
+{
+    std::unique_ptr<ReferenceDialog> dialog = makeDialog(table, name);
     dialog->show();
     return dialog;
 }
@@ -257,6 +265,41 @@ private slots:
         QCOMPARE(categories->topLevelItem(2)->child(0)->text(0), "Child");
         validate(*dialog);
         QCOMPARE(shownMessages().last(), "Please select a category");
+    }
+
+    void fitASmallScreen_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const char *table : {"Producteur", "Fournisseur"}) // the two forms as high as 640
+            QTest::newRow(table) << table;
+    }
+
+    // Opened over the add page in a window that fills an 800 by 600 screen, under a window manager that frames them.
+    void fitASmallScreen()
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            QSKIP("The frame is a window manager's: run under tests/support/desktop.sh");
+        QFETCH(QString, table);
+        QWidget page;
+        page.showMaximized();
+        TRY_VERIFY(page.frameGeometry() != page.geometry() && page.isMaximized());
+
+        const std::unique_ptr<ReferenceDialog> dialog = makeDialog(table, {});
+        const QRect area = dialog->screen()->availableGeometry();
+        const auto whole = [&area](const QWidget *widget) {
+            return area.contains(QRect(widget->mapToGlobal(QPoint()), widget->size()));
+        };
+        onNextDialog([&](QDialog *shown) {
+            // Framed, the dialog and its buttons are whole on the screen, and the last field is within reach.
+            TRY_VERIFY(shown->frameGeometry() != shown->geometry() && area.contains(shown->frameGeometry())
+                       && whole(child(shown, "pb_ok")) && whole(child(shown, "pb_cancel")));
+            QWidget *last = dialog->findChildren<QLineEdit *>().constLast();
+            bringIntoView(*last);
+            QVERIFY(whole(last));
+            shown->reject();
+        });
+        execCentredOver(*dialog, page);
+        QCOMPARE(pendingDialogs(), 0);
     }
 
     void addsAndEditsASupplier()

@@ -1,11 +1,15 @@
 #include "application.h"
 #include "cellarlistpage.h"
+#include "fileopener.h"
 #include "paths.h"
 #include "printedpages.h"
 #include "reportcellar.h"
 #include "testing.h"
+#include "texthelpers.h"
 
 #include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 namespace {
@@ -264,6 +268,64 @@ private slots:
         cellar.tab()->printBottle();
         const QString sheet = visibleText(pageText(m_sheetPath));
         QCOMPARE(sheet.section(u'\n', 0, 0).trimmed(), wine);
+    }
+
+    // On a desktop whose launcher finds no program for the page, as xdg-open does without a browser (status 3), or
+    // with no launcher at all, the user is told where the page is. A launcher that opens it leaves nothing to say.
+    void saysWherePagesAreThatNoProgramOpens()
+    {
+        ReportCellar cellar;
+        cellar.open();
+        const QTemporaryDir launchers;
+        const QString opened = launchers.filePath("opened");
+        for (const auto &[folder, status] : {std::pair{"failing", 3}, std::pair{"working", 0}}) {
+            QDir(launchers.path()).mkdir(folder);
+            const QString launcher = launchers.filePath(QString(folder) + "/xdg-open");
+            writeFile(launcher,
+                      QString("#!/bin/sh\nprintf '%s\\n' \"$1\" >>'%1'\nexit %2\n").arg(opened).arg(status).toUtf8());
+            QFile::setPermissions(launcher, QFile::ReadOwner | QFile::ExeOwner);
+        }
+        QDir(launchers.path()).mkdir("none");
+        const QByteArray path = qgetenv("PATH");
+        const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+        const ProgramFileOpening opening;
+        const auto noticeOf = [](const QString &page) {
+            return literalRichText("The page could not be opened. It was written to\n" + page);
+        };
+
+        qputenv("PATH", QFile::encodeName(launchers.filePath("failing")));
+        cellar.select({cellar.chablis});
+        const QList<std::pair<QString, std::function<void()>>> prints = {
+            {m_chartsPath, [&] { clickMenuEntry(cellar.tab(), "Print statistics..."); }},
+            {m_listPath,
+             [&] {
+                 answerPrintDialog(true);
+                 clickMenuEntry(cellar.tab(), "Print the cellar...");
+             }},
+            {m_sheetPath, [&] { click(child(cellar.tab(), "pb_bout_print")); }},
+        };
+        for (const auto &[page, print] : prints) {
+            clearOutput();
+            print();
+            TRY_VERIFY(shownMessages().contains(noticeOf(page)));
+            QVERIFY(QFile::exists(page));
+            QVERIFY(readFile(opened).endsWith(QUrl::fromLocalFile(page).toEncoded() + "\n"));
+        }
+
+        qputenv("PATH", QFile::encodeName(launchers.filePath("none")));
+        clearOutput();
+        clickMenuEntry(cellar.tab(), "Print statistics...");
+        TRY_VERIFY(shownMessages().contains(noticeOf(m_chartsPath)));
+
+        qputenv("PATH", QFile::encodeName(launchers.filePath("working")));
+        clearOutput();
+        QFile::remove(opened);
+        QSignalSpy handled(opening.opener(), &FileOpener::handled);
+        clickMenuEntry(cellar.tab(), "Print statistics...");
+        TRY_COMPARE(handled.size(), 1);
+        QCOMPARE(handled[0], QVariantList({QUrl::fromLocalFile(m_chartsPath), true}));
+        QCOMPARE(readFile(opened), QUrl::fromLocalFile(m_chartsPath).toEncoded() + "\n");
+        QVERIFY(shownMessages().filter("could not be opened").isEmpty());
     }
 
     void unwritablePageIsNotOpened()

@@ -24,7 +24,7 @@ private slots:
     void areClosedToOtherUsersFromTheStart()
     {
         QFETCH(int, mask);
-        const FileCreationMask permissive(mode_t(mask));
+        const FileCreationMask permissive{mode_t(mask)};
         const QTemporaryDir root;
         OpenFileWatch watch(root.path());
 

@@ -1,6 +1,7 @@
 #include "testing.h"
 
 #include "application.h"
+#include "fileopener.h"
 #include "message.h"
 #include "paths.h"
 #include "temporaryhome.h"
@@ -46,13 +47,17 @@ public:
         qApp->installEventFilter(this);
         for (const char *scheme : schemes)
             QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+        s_instance = this;
     }
 
     ~Bystander() override
     {
+        s_instance = nullptr;
         for (const char *scheme : schemes)
             QDesktopServices::unsetUrlHandler(scheme);
     }
+
+    static Bystander *instance() { return s_instance; }
 
 public slots:
     void openUrl(const QUrl &url) { openedUrls().append(url); }
@@ -71,6 +76,7 @@ protected:
 
 private:
     static constexpr const char *schemes[] = {"http", "https", "file", "mailto"};
+    static inline Bystander *s_instance = nullptr;
 
     static void noteMessage(Message &message, bool justShown)
     {
@@ -206,6 +212,15 @@ QList<QUrl> &openedUrls()
 {
     static QList<QUrl> urls;
     return urls;
+}
+
+ProgramFileOpening::ProgramFileOpening() : m_opener(std::make_unique<FileOpener>()) {}
+
+ProgramFileOpening::~ProgramFileOpening()
+{
+    m_opener.reset();
+    if (Bystander *bystander = Bystander::instance())
+        QDesktopServices::setUrlHandler("file", bystander, "openUrl");
 }
 
 void setConfigValue(const QString &key, const QString &value)

@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+class FileOpener;
+
 /// How long a test waits for a condition. Only a failure ever takes that long.
 inline constexpr int patienceMs = 60000;
 
@@ -69,6 +71,22 @@ void dismissMessages();
 
 /// The addresses handed to the desktop's browser, which is never started. Tests may clear it.
 QList<QUrl> &openedUrls();
+
+/// For as long as it lives, the addresses of local files go to the program's own opener, as in the program, rather
+/// than to openedUrls(): the desktop's launcher is then the first one on PATH.
+class ProgramFileOpening
+{
+public:
+    ProgramFileOpening();
+    ~ProgramFileOpening();
+    ProgramFileOpening(const ProgramFileOpening &) = delete;
+    ProgramFileOpening &operator=(const ProgramFileOpening &) = delete;
+
+    FileOpener *opener() const { return m_opener.get(); }
+
+private:
+    std::unique_ptr<FileOpener> m_opener;
+};
 
 /// Writes a setting of "tavernol.conf" in the temporary HOME.
 void setConfigValue(const QString &key, const QString &value);

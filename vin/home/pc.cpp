@@ -9,11 +9,13 @@
 #include "storagefailure.h"
 #include "texthelpers.h"
 #include "ui_pc.h"
+#include "widgethelpers.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
@@ -52,6 +54,9 @@ pc::pc(QWidget *parent, Qt::WindowFlags flags)
     createMenus();
     statusBar()->hide();
     readSettings();
+    // The frame is known only once the window is shown: a size that fills a small screen hangs off it once the
+    // window manager adds the title bar, which the window restored from maximised also shows.
+    keepFramedOnScreen(*this);
     updateMenu();
 
     setWindowIcon(QIcon(":/img/logo.ico"));
@@ -212,12 +217,22 @@ void pc::readSettings()
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+void pc::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (windowState() == Qt::WindowNoState)
+        normalFrameOffset = geometry().topLeft() - pos();
+}
+
 void pc::writeSettings()
 {
     QSettings settings = windowSettings();
-    if (!isMaximized()) {
-        settings.setValue("pos", pos());
-        settings.setValue("size", size());
+    // Maximised, the window keeps the place and size that it had last before, or was given at the start. Qt tells
+    // where its inside was; the place stored is that of its frame.
+    const QRect normal = isMaximized() ? normalGeometry().translated(-normalFrameOffset) : QRect(pos(), size());
+    if (normal.isValid()) {
+        settings.setValue("pos", normal.topLeft());
+        settings.setValue("size", normal.size());
     }
     settings.setValue("showMaximized", isMaximized());
 }

@@ -39,6 +39,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void readSettings();
@@ -60,4 +61,6 @@ private:
     /// A close has been asked for.
     bool pendingClose = false;
     bool forceClose = false;
+    /// Where the inside of the window lies in its frame, the last time it was neither maximised nor minimised.
+    QPoint normalFrameOffset;
 };

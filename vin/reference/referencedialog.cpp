@@ -2,6 +2,7 @@
 
 #include "texthelpers.h"
 #include "ui_referencedialog.h"
+#include "widgethelpers.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +15,8 @@ ReferenceDialog::ReferenceDialog(const QString &picture, QSize size, QWidget *pa
     m_ui->setupUi(this);
     setStyleSheet(resourceText(":/reference/referencedialog.qss"));
     resize(size.boundedTo(screen()->availableSize()));
+    // Framed by the window manager, the form shrinks further, and scrolls, so that its buttons stay on the screen.
+    keepFramedOnScreen(*this);
     m_ui->lab_img_5->setPixmap(QPixmap(picture));
     m_message.setWindowFlags(Qt::SplashScreen);
     m_message.setWindowModality(Qt::ApplicationModal);

@@ -34,6 +34,11 @@ void fitComboToNames(QComboBox &box);
 /// Moves a window so that it is centred over a widget, without leaving the screen.
 void centreOver(QWidget &window, const QWidget &owner);
 
+/// Keeps a window whole on its screen, title bar and borders included, each time it is shown or comes back from being
+/// maximised: once the window manager has framed it, a window that overflows the screen's free area shrinks into it,
+/// as far as its minimum size lets it, and moves into it. What the user does with the window afterwards is left alone.
+void keepFramedOnScreen(QWidget &window);
+
 /// Scrolls every scroll area that holds the widget so that the widget's top left corner is at the top left of the
 /// view, or as near as the area scrolls.
 void scrollToTopOf(const QWidget &widget);
