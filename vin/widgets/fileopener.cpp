@@ -88,6 +88,8 @@ void FileOpener::finish(const QUrl &url, bool opened, const QPointer<QWidget> &w
         if (!m_notice || m_notice->parentWidget() != window) {
             delete m_notice;
             m_notice = new Message(window);
+            // Unframed, as the program's other notices.
+            m_notice->setWindowFlags(Qt::SplashScreen);
         }
         m_notice->popup(QPixmap(":/img/i.png"),
                         literalRichText(tr("The page could not be opened. It was written to\n%1")
