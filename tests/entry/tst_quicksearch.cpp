@@ -36,8 +36,7 @@ private slots:
     void initTestCase()
     {
         m_portal = std::make_unique<PortalFixture>();
-        m_portal->addUser("alice");
-        QVERIFY(Application::instance()->remoteData()->setUser(m_portal->profile("alice")));
+        QVERIFY(m_portal->signInHere("alice") != 0);
     }
 
     void init()

@@ -330,18 +330,24 @@ python3 "$here/desktop.py" intact "$home/.tavernol/data" || fail "the local data
 stored=$(python3 "$here/desktop.py" bottles "$home/.tavernol/data") || fail "the local database could not be read"
 [ "$stored" = "$bottle_count" ] || fail "the local database holds $stored bottles, not $bottle_count"
 
-# Under a window manager, a window closed maximised opens maximised, and the manager's restore gives back the size
-# it had before, which the next close keeps.
-if [ -n "$window_manager" ]; then
-    window_settings=$XDG_CONFIG_HOME/kvx_stock/general.conf
-    printf '[General]\npos=@Point(40 30)\nsize=@Size(640 420)\nshowMaximized=true\n' >"$window_settings"
-    begin "starting tavernol maximised, after a size of 640 by 420"
+# restart_maximised_and_restore WIDTH HEIGHT
+# Starts the program, which its settings open maximised, restores its window and expects that size back.
+restart_maximised_and_restore() {
+    begin "starting tavernol maximised, after a size of $1 by $2"
     "$tavernol" >"$work/tavernol.log" 2>&1 &
     app_pid=$!
     wait_for 30 "the main window's showing" main_window_shown
     wait_for 20 "the splash screen's closing" splash_gone
     restore_window "window stored maximised"
-    [ "$(window_size)" = 640x420 ] || fail "the restored window is $(window_size), not 640x420"
+    [ "$(window_size)" = "$1x$2" ] || fail "the restored window is $(window_size), not $1x$2"
+}
+
+# Under a window manager, a window closed maximised opens maximised, and the manager's restore gives back the size
+# it had before, which the next close keeps.
+if [ -n "$window_manager" ]; then
+    window_settings=$XDG_CONFIG_HOME/kvx_stock/general.conf
+    printf '[General]\npos=@Point(40 30)\nsize=@Size(640 420)\nshowMaximized=true\n' >"$window_settings"
+    restart_maximised_and_restore 640 420
     begin "resizing the window to 700 by 450, maximising it and closing it"
     xdotool windowsize "$window" 700 450
     wait_for 20 "the window's resizing" window_resized_from 640x420
@@ -351,13 +357,7 @@ if [ -n "$window_manager" ]; then
     close_window
     grep -qx 'size=@Size(700 450)' "$window_settings" && grep -qx 'showMaximized=true' "$window_settings" ||
         fail "the size before maximising was not kept: $(tr '\n' ' ' <"$window_settings")"
-    begin "starting tavernol maximised, after a size of 700 by 450"
-    "$tavernol" >"$work/tavernol.log" 2>&1 &
-    app_pid=$!
-    wait_for 30 "the main window's showing" main_window_shown
-    wait_for 20 "the splash screen's closing" splash_gone
-    restore_window "window stored maximised"
-    [ "$(window_size)" = 700x450 ] || fail "the restored window is $(window_size), not 700x450"
+    restart_maximised_and_restore 700 450
     begin "closing the restored window"
     close_window
     grep -qx 'size=@Size(700 450)' "$window_settings" && grep -qx 'showMaximized=false' "$window_settings" ||

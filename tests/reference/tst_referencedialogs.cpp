@@ -65,8 +65,8 @@ private slots:
     void initTestCase()
     {
         m_portal = std::make_unique<PortalFixture>();
-        m_userId = m_portal->addUser("alice");
-        QVERIFY(Application::instance()->remoteData()->setUser(m_portal->profile("alice")));
+        m_userId = m_portal->signInHere("alice");
+        QVERIFY(m_userId != 0);
     }
 
     void init()

@@ -1,5 +1,6 @@
 #include "portalfixture.h"
 
+#include "application.h"
 #include "checkedsql.h"
 #include "testing.h"
 
@@ -102,6 +103,12 @@ UserProfile PortalFixture::profile(const QString &login) const
     if (user.id == 0)
         qFatal("%s cannot sign in: %s", qPrintable(login), qPrintable(error.second));
     return user;
+}
+
+quint64 PortalFixture::signInHere(const QString &login) const
+{
+    const quint64 id = addUser(login);
+    return Application::instance()->remoteData()->setUser(profile(login)) ? id : 0;
 }
 
 QSqlDatabase PortalFixture::database() const

@@ -42,6 +42,8 @@ public:
 
     /// Checks the password as the login page does, and returns the profile of a new device.
     UserProfile profile(const QString &login) const;
+    /// Adds the account and signs the application's portal client in with it; returns its id, 0 when that failed.
+    quint64 signInHere(const QString &login) const;
 
     /// The portal's own database, in which tables and columns have their local names. A bottle has only the id of
     /// its wine; the view WineSheet describes the wines.
