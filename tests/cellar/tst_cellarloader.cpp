@@ -88,6 +88,11 @@ private slots:
         QTest::newRow("gone, withdrawal processed") << QList<QPoint>{withdrawal + processed} << true << false << false;
         // The cellarman kept the bottle, and it was drunk there since.
         QTest::newRow("gone, withdrawal cancelled") << QList<QPoint>{withdrawal + cancelled} << true << true << false;
+        // Withdrawn and cancelled twice: one bottle, with a line in each order.
+        QTest::newRow("present, withdrawal cancelled twice")
+            << QList<QPoint>{withdrawal + cancelled, withdrawal + cancelled} << false << true << false;
+        QTest::newRow("gone, withdrawal cancelled twice")
+            << QList<QPoint>{withdrawal + cancelled, withdrawal + cancelled} << true << true << false;
         QTest::newRow("gone, withdrawn again after a cancelled withdrawal")
             << QList<QPoint>{withdrawal + cancelled, withdrawal} << true << false << false;
         // The bottle came back as a new one, or was refused: the old one is not in the cellar any more.
@@ -116,7 +121,7 @@ private slots:
                        {"BouteilleTransaction_destStatus", line.y() != 0 ? QVariant(line.y()) : QVariant()},
                        {"BouteilleTransaction_sourceStatus", takenIn ? QVariant(1) : QVariant()}});
         }
-        QCOMPARE(readCellarBottles(db.database(), cellar.id).empty(), !loaded);
+        QCOMPARE(readCellarBottles(db.database(), cellar.id).size(), size_t(loaded ? 1 : 0));
     }
 };
 

@@ -78,7 +78,8 @@ constexpr Column columns[] = {
 using Notes = QMap<quint64, Appreciation>;
 
 /// A bottle that left is still shown, as consumed, unless an order holds it: every line of an order but one whose
-/// bottle the cellarman keeps. A deposited bottle that comes back does so as a new one.
+/// bottle the cellarman keeps. A deposited bottle that comes back does so as a new one. A bottle withdrawn more than
+/// once has a line in each order; it is one bottle, which carries its last line.
 QSqlQuery selectBottles(const QSqlDatabase &database, quint64 caveId)
 {
     QStringList sources;
@@ -89,7 +90,9 @@ QSqlQuery selectBottles(const QSqlDatabase &database, quint64 caveId)
                       + " FROM ElementDeRangement e "
                         "JOIN Bouteille b ON b.ElementDeRangement_id = e.ElementDeRangement_id "
                         "LEFT JOIN Fournisseur f ON f.Fournisseur_id = b.Fournisseur_id "
-                        "LEFT JOIN BouteilleTransaction t ON t.Bouteille_id = b.Bouteille_id "
+                        "LEFT JOIN (SELECT Bouteille_id, MAX(BouteilleTransaction_id) AS lastLine "
+                        "  FROM BouteilleTransaction GROUP BY Bouteille_id) last ON last.Bouteille_id = b.Bouteille_id "
+                        "LEFT JOIN BouteilleTransaction t ON t.BouteilleTransaction_id = last.lastLine "
                         "WHERE e.Cave_id = ? AND (b.Bouteille_dSortie IS NULL OR NOT EXISTS ("
                         "  SELECT 1 FROM BouteilleTransaction WHERE Bouteille_id = b.Bouteille_id AND NOT "
                       + QString(Transaction::keptLine) + "))",
