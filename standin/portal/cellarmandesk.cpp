@@ -48,6 +48,49 @@ void refuseCancellingShelvedDeposit(Connection &database, const QString &lines, 
     }
 }
 
+// Two devices that had not heard of each other's order may both have sent one bottle: it leaves by one of them only.
+void refuseProcessingTwice(Connection &database, const QString &lines, const QVariantList &values)
+{
+    Statement twice = database.select(
+        QString("SELECT line.Bouteille_id, other.Transaction_id, o.Transaction_type"
+                " FROM BouteilleTransaction AS line JOIN `Transaction` AS o USING (Transaction_id)"
+                " JOIN BouteilleTransaction AS other ON other.Bouteille_id = line.Bouteille_id"
+                "  AND other.Transaction_id <> line.Transaction_id AND other.BouteilleTransaction_destStatus = ?3"
+                " JOIN `Transaction` AS otherOrder ON otherOrder.Transaction_id = other.Transaction_id"
+                "  AND otherOrder.Transaction_type = o.Transaction_type"
+                " WHERE line.BouteilleTransaction_destStatus IS NOT ?3 AND line.BouteilleTransaction_id IN"
+                "  (SELECT BouteilleTransaction_id FROM BouteilleTransaction WHERE %1)"
+                " ORDER BY line.Bouteille_id, other.Transaction_id LIMIT 1")
+            .arg(lines),
+        values + QVariantList{int(Progress::Processed)});
+    if (!twice.next())
+        return;
+    const QString message = twice.number(2) == depositOrder
+                                ? "Bottle %1 is already in the cellarman's cellar from the processed deposit %2"
+                                : "Bottle %1 already left the cellarman's cellar with the processed withdrawal %2";
+    throw Refusal(Refusal::Forbidden, message.arg(twice.number(0)).arg(twice.number(1)));
+}
+
+/// After a move of one line, the order stands where the lines he has not cancelled stand: at their progress when they
+/// share one, at "processing" while they differ, and cancelled once he has cancelled them all.
+void followLines(Connection &database, Id order, const QString &stamp)
+{
+    Statement lines = database.select(QString("SELECT COUNT(*), MIN(IFNULL(BouteilleTransaction_destStatus, 0)),"
+                                              " MAX(IFNULL(BouteilleTransaction_destStatus, 0))"
+                                              " FROM BouteilleTransaction WHERE %1")
+                                          .arg(movedLines()),
+                                      {order});
+    lines.next();
+    QVariant progress = int(Progress::Cancelled);
+    if (lines.number(0) > 0 && lines.number(1) != lines.number(2))
+        progress = int(Progress::Processing);
+    else if (lines.number(0) > 0)
+        progress = lines.number(1) == 0 ? QVariant() : QVariant(lines.number(1));
+    database.run("UPDATE `Transaction` SET Transaction_destStatus = ?2, Transaction_ddm = ?3"
+                 " WHERE Transaction_id = ?1 AND Transaction_destStatus IS NOT ?2",
+                 {order, progress, stamp});
+}
+
 } // namespace
 
 Id addCellarman(Connection &database, Id user, const QString &name)
@@ -81,13 +124,17 @@ void setOrderProgress(Connection &database, Id order, Progress progress, std::op
         throw Refusal(Refusal::Forbidden, bottle ? "That order has no such bottle" : "There is no such order");
     if (progress == Progress::Cancelled)
         refuseCancellingShelvedDeposit(database, lines, {order, bottleId});
+    if (progress == Progress::Processed)
+        refuseProcessingTwice(database, lines, {order, bottleId});
 
     // A line already at that progress keeps its stamp: nothing happened to it.
     database.run(QString("UPDATE BouteilleTransaction SET BouteilleTransaction_destStatus = ?3,"
                          " BouteilleTransaction_ddm = ?4 WHERE %1 AND BouteilleTransaction_destStatus IS NOT ?3")
                      .arg(lines),
                  {order, bottleId, int(progress), stamp});
-    if (!bottle) {
+    if (bottle) {
+        followLines(database, order, stamp);
+    } else {
         database.run(
             "UPDATE `Transaction` SET Transaction_destStatus = ?, Transaction_ddm = ? WHERE Transaction_id = ?",
             {int(progress), stamp, order});

@@ -26,7 +26,8 @@ Commands:
   add-cellarman LOGIN NAME           Give a user a cellarman and the cellar he keeps
   set-order ID STATUS [--bottle ID]  Set the cellarman's progress on an order, or on one of its lines:
                                      1 to process, 2 processing, 3 processed, 4 cancelled;
-                                     a whole order leaves the lines he cancelled alone
+                                     a whole order leaves the lines he cancelled alone,
+                                     a line moved alone takes its order along
   fill LOGIN BOTTLES                 Give a user a sample cellar of that many bottles
 
 The commands that add something print its id.)";

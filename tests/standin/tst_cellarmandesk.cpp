@@ -15,13 +15,10 @@ struct Order
     QList<quint64> bottles;
 };
 
-/// An order of two bottles, written on the first device and synchronised; the bottles of a withdrawal are two that
-/// the cellarman keeps.
-Order writeOrder(TwoDevicesFixture &portal, uint type)
+/// Alice's cellarman; for a withdrawal he keeps two of her bottles. Both devices synchronise.
+quint64 prepareCellarman(TwoDevicesFixture &portal, uint type)
 {
-    Device &device = portal.first();
     const quint64 cellarman = portal.addCellarman(TwoDevicesFixture::login, "Chais du Port");
-    const QString cellar = type == Transaction::Withdrawal ? "NOT NULL" : "NULL";
     if (type == Transaction::Withdrawal) {
         runSql(portal.database(), "UPDATE Clock SET Clock_now = datetime('now') WHERE Clock_now < datetime('now')");
         runSql(portal.database(),
@@ -31,25 +28,50 @@ Order writeOrder(TwoDevicesFixture &portal, uint type)
                " WHERE Bouteille_dSortie IS NULL ORDER BY Bouteille_id LIMIT 2)",
                {cellarman});
     }
-    if (!device.synchronize())
-        qFatal("%s", qPrintable(device.lastError()));
+    for (Device *device : {&portal.first(), &portal.second()}) {
+        if (!device->synchronize())
+            qFatal("%s", qPrintable(device->lastError()));
+    }
+    return cellarman;
+}
 
-    Order order;
+/// The first two present bottles of the device that an order of that type can take: in her cellar or in his.
+QList<quint64> orderableBottles(const Device &device, uint type)
+{
+    const QString cellar = type == Transaction::Withdrawal ? "NOT NULL" : "NULL";
     QSqlQuery rows = runSql(device.database(),
                             "SELECT Bouteille_id FROM Bouteille JOIN ElementDeRangement USING (ElementDeRangement_id) "
                             "JOIN Cave USING (Cave_id) WHERE Bouteille_dSortie IS NULL AND Caviste_id IS "
                                 + cellar + " ORDER BY Bouteille_id LIMIT 2");
+    QList<quint64> bottles;
     while (rows.next())
-        order.bottles << rows.value(0).toULongLong();
+        bottles << rows.value(0).toULongLong();
+    return bottles;
+}
+
+/// Writes an order of these bottles on the device, as the orders tab does, and synchronises it.
+quint64 writeOrderOn(Device &device, quint64 cellarman, uint type, const QList<quint64> &bottles)
+{
     Database orders;
     orders.setDatabase(device.database());
     OrderRequest request;
     request.cellarmanId = cellarman;
     request.type = type;
-    OrderWriter(orders).write(request, QSet<quint64>(order.bottles.begin(), order.bottles.end()));
+    OrderWriter(orders).write(request, QSet<quint64>(bottles.begin(), bottles.end()));
     if (!device.synchronize())
         qFatal("%s", qPrintable(device.lastError()));
-    order.id = device.value("SELECT MAX(Transaction_id) FROM `Transaction`").toULongLong();
+    // The portal gave it the highest id yet.
+    return device.value("SELECT MAX(Transaction_id) FROM `Transaction`").toULongLong();
+}
+
+/// An order of two bottles, written on the first device and synchronised; the bottles of a withdrawal are two that
+/// the cellarman keeps.
+Order writeOrder(TwoDevicesFixture &portal, uint type)
+{
+    const quint64 cellarman = prepareCellarman(portal, type);
+    Order order;
+    order.bottles = orderableBottles(portal.first(), type);
+    order.id = writeOrderOn(portal.first(), cellarman, type, order.bottles);
     return order;
 }
 
@@ -156,6 +178,97 @@ private slots:
         portal.setOrder(order.id, 3);
         QCOMPARE(line(portal, order, 1).section(' ', 0, 0), "4");
         QCOMPARE(copies(portal), 1);
+        portal.compareEverywhere(true);
+    }
+
+    void anOrderFollowsTheLinesHeMovesOneByOne_data()
+    {
+        QTest::addColumn<uint>("type");
+        // His moves: the line of that bottle, or the whole order (-1), to that progress.
+        QTest::addColumn<QList<QPoint>>("moves");
+        QTest::addColumn<int>("progress");
+        const auto whole = [](int progress) { return QPoint(-1, progress); };
+        const auto line = [](int bottle, int progress) { return QPoint(bottle, progress); };
+        const uint withdrawal = Transaction::Withdrawal;
+        const uint deposit = Transaction::Deposit;
+        QTest::newRow("withdrawal, every line cancelled") << withdrawal << QList{whole(1), line(0, 4), line(1, 4)} << 4;
+        QTest::newRow("withdrawal, a cancelled line taken up again")
+            << withdrawal << QList{whole(1), line(0, 4), line(1, 4), line(0, 3)} << 3;
+        QTest::newRow("withdrawal, one line of two processed") << withdrawal << QList{whole(1), line(0, 3)} << 2;
+        QTest::newRow("withdrawal, the line he did not cancel processed")
+            << withdrawal << QList{whole(1), line(0, 4), line(1, 3)} << 3;
+        QTest::newRow("withdrawal, a processed line moved back") << withdrawal << QList{whole(3), line(1, 1)} << 2;
+        QTest::newRow("deposit, every line cancelled") << deposit << QList{whole(1), line(0, 4), line(1, 4)} << 4;
+        QTest::newRow("deposit, a cancelled line taken up again")
+            << deposit << QList{whole(1), line(0, 4), line(1, 4), line(0, 3)} << 3;
+    }
+
+    /// The order stands where the lines he has not cancelled stand, "processing" while they differ, and cancelled with
+    /// all its lines, on the portal and on the devices, as when he moves the whole order.
+    void anOrderFollowsTheLinesHeMovesOneByOne()
+    {
+        QFETCH(uint, type);
+        QFETCH(QList<QPoint>, moves);
+        QFETCH(int, progress);
+        TwoDevicesFixture portal;
+        const Order order = writeOrder(portal, type);
+        QCOMPARE(order.bottles.size(), 2);
+        for (const QPoint move : moves)
+            portal.setOrder(order.id, move.y(), move.x() < 0 ? 0 : order.bottles[move.x()]);
+        const QString status = "SELECT Transaction_destStatus FROM `Transaction` WHERE Transaction_id = ?";
+        QCOMPARE(portal.value(status, {order.id}), progress);
+        QVERIFY(portal.first().synchronize());
+        QCOMPARE(portal.first().value(status, {order.id}), progress);
+        portal.compareEverywhere(true);
+    }
+
+    void aBottleLeavesByOneOrderOnly_data()
+    {
+        QTest::addColumn<uint>("type");
+        QTest::newRow("withdrawal") << uint(Transaction::Withdrawal);
+        QTest::newRow("deposit") << uint(Transaction::Deposit);
+    }
+
+    /// Two devices that had not heard of each other's order both sent one bottle: he processes it once, and is told
+    /// why not twice, for the whole order or its line, with nothing changed.
+    void aBottleLeavesByOneOrderOnly()
+    {
+        QFETCH(uint, type);
+        TwoDevicesFixture portal;
+        const quint64 cellarman = prepareCellarman(portal, type);
+        const QList<quint64> bottles = orderableBottles(portal.first(), type);
+        QCOMPARE(bottles.size(), 2);
+        const quint64 bottle = bottles[0];
+        const quint64 firstOrder = writeOrderOn(portal.first(), cellarman, type, bottles);
+        const quint64 secondOrder = writeOrderOn(portal.second(), cellarman, type, {bottle});
+        QVERIFY(firstOrder != secondOrder);
+        portal.setOrder(firstOrder, 3);
+        portal.setOrder(secondOrder, 2);
+
+        const QStringList tables{"Transaction", "BouteilleTransaction", "Bouteille"};
+        QStringList before;
+        for (const QString &table : tables)
+            before << portal.rows(table);
+        const QString id = QString::number(secondOrder);
+        const QString expected = type == Transaction::Withdrawal
+                                     ? QString("Bottle %1 already left the cellarman's cellar with the processed "
+                                               "withdrawal %2")
+                                     : QString("Bottle %1 is already in the cellarman's cellar from the processed "
+                                               "deposit %2");
+        for (const QStringList &arguments : {QStringList{"set-order", id, "3"},
+                                             QStringList{"set-order", id, "3", "--bottle", QString::number(bottle)}}) {
+            const QString refused = refusal(portal, arguments);
+            QVERIFY2(refused.contains(expected.arg(bottle).arg(firstOrder)),
+                     qPrintable(arguments.join(' ') + ": " + refused));
+        }
+        QStringList after;
+        for (const QString &table : tables)
+            after << portal.rows(table);
+        QCOMPARE(after, before);
+        QCOMPARE(portal.count("BouteilleTransaction",
+                              QString("Bouteille_id = %1 AND BouteilleTransaction_destStatus = 3").arg(bottle)),
+                 1);
+        QCOMPARE(copies(portal), type == Transaction::Deposit ? 2 : 0);
         portal.compareEverywhere(true);
     }
 };

@@ -930,6 +930,41 @@ private slots:
         QVERIFY(m_fixture->value("SELECT Bouteille_dSortie FROM Bouteille WHERE Bouteille_id = ?", {held[0]}).isNull());
     }
 
+    /// The cellarman cancels the line of a withdrawal and then processes it after all: the order follows its line, and
+    /// the bottle comes back into the user's cellar from the card.
+    void aLineCancelledAndTakenUpAgainIsStored()
+    {
+        start(20, 3);
+        const QList<quint64> held = presentBottles(m_cellarmanCave, 1);
+        CommandeHistorique *orders = sentWithdrawal(held);
+        const quint64 order = newestOrder();
+        m_fixture->setOrder(order, 4, held[0]);
+        synchronise();
+        orders = openOrders();
+        TransactionElement *card = cards(orders).value(0);
+        QVERIFY(card);
+        QVERIFY2(text(card).contains("Cancelled"), qPrintable(text(card)));
+        TRY_COMPARE(cellarButtonText(m_cellarmanCave).section(" - ", -1), CaveWidget::bottleCountText(3));
+
+        m_fixture->setOrder(order, 3, held[0]);
+        synchronise();
+        orders = openOrders();
+        card = cards(orders).value(0);
+        QVERIFY(card);
+        QVERIFY2(text(card).contains("Waiting for your reception"), qPrintable(text(card)));
+        TRY_COMPARE(cellarButtonText(m_cellarmanCave).section(" - ", -1), CaveWidget::bottleCountText(2));
+        const quint64 own = m_fixture->cellarId();
+        const int before = bottlesIn(own, "Bouteille_dSortie IS NULL");
+        chooseCellar(card);
+        QCOMPARE(bottlesIn(own, "Bouteille_dSortie IS NULL"), before + 1);
+        TRY_VERIFY(text(card).contains("Enclose"));
+        synchronise();
+        openCellar(own);
+        verifyCellarShown(own);
+        TRY_COMPARE(cellarButtonText(m_cellarmanCave).section(" - ", -1), CaveWidget::bottleCountText(2));
+        QCOMPARE(m_fixture->localCount("Bouteille", "syncState <> 0"), 0);
+    }
+
     void cancellingEveryLineOfAnUnsentOrderRemovesIt()
     {
         start();
