@@ -89,6 +89,15 @@ int copies(const TwoDevicesFixture &portal)
     return portal.count("Bouteille", "syncKey LIKE 'deposit-%'");
 }
 
+/// The portal's rows that an order and its processing write.
+QStringList orderRows(const TwoDevicesFixture &portal)
+{
+    QStringList rows;
+    for (const QString &table : {"Transaction", "BouteilleTransaction", "Bouteille"})
+        rows << portal.rows(table);
+    return rows;
+}
+
 /// What the portal printed when it refused the command, or nothing when it carried it out.
 QString refusal(const TwoDevicesFixture &portal, const QStringList &arguments)
 {
@@ -157,10 +166,7 @@ private slots:
         QCOMPARE(copies(portal), 1);
         portal.setOrder(order.id, 4, order.bottles[1]);
 
-        const QStringList tables{"Transaction", "BouteilleTransaction", "Bouteille"};
-        QStringList before;
-        for (const QString &table : tables)
-            before << portal.rows(table);
+        const QStringList before = orderRows(portal);
         const QString id = QString::number(order.id);
         for (const QStringList &arguments :
              {QStringList{"set-order", id, "4"},
@@ -169,10 +175,7 @@ private slots:
             QVERIFY2(refused.contains("That deposit is processed: its bottles are in the cellarman's cellar"),
                      qPrintable(arguments.join(' ') + ": " + refused));
         }
-        QStringList after;
-        for (const QString &table : tables)
-            after << portal.rows(table);
-        QCOMPARE(after, before);
+        QCOMPARE(orderRows(portal), before);
 
         // Processing the rest leaves the cancelled line out of his cellar.
         portal.setOrder(order.id, 3);
@@ -245,10 +248,7 @@ private slots:
         portal.setOrder(firstOrder, 3);
         portal.setOrder(secondOrder, 2);
 
-        const QStringList tables{"Transaction", "BouteilleTransaction", "Bouteille"};
-        QStringList before;
-        for (const QString &table : tables)
-            before << portal.rows(table);
+        const QStringList before = orderRows(portal);
         const QString id = QString::number(secondOrder);
         const QString expected = type == Transaction::Withdrawal
                                      ? QString("Bottle %1 already left the cellarman's cellar with the processed "
@@ -261,10 +261,7 @@ private slots:
             QVERIFY2(refused.contains(expected.arg(bottle).arg(firstOrder)),
                      qPrintable(arguments.join(' ') + ": " + refused));
         }
-        QStringList after;
-        for (const QString &table : tables)
-            after << portal.rows(table);
-        QCOMPARE(after, before);
+        QCOMPARE(orderRows(portal), before);
         QCOMPARE(portal.count("BouteilleTransaction",
                               QString("Bouteille_id = %1 AND BouteilleTransaction_destStatus = 3").arg(bottle)),
                  1);
