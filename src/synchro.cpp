@@ -2,6 +2,7 @@
 
 #include "checkedsql.h"
 #include "exceptions.h"
+#include "syncchanges.h"
 #include "syncdownload.h"
 #include "syncorders.h"
 #include "syncorphans.h"
@@ -53,6 +54,8 @@ bool CSynchro::synchronize(RemoteData *remote, const QString &fromVersion, const
     // Said at once: the first answer of the portal may be long in coming.
     emit message(tr("Connecting to the portal"));
     try {
+        // What the run writes is never the user's change, also on a connection that records those.
+        const SyncChanges::Pause quiet(m_database);
         const UserProfile user = remote->user();
         SyncPortal portal(*remote);
         prepareDatabase(portal, fromVersion, toVersion);
@@ -90,6 +93,7 @@ void CSynchro::prepareDatabase(SyncPortal &portal, const QString &fromVersion, c
         emit message(tr("Updating the local database"));
         schema.migrate(fromVersion, toVersion);
     }
+    SyncChanges::prepare(m_database);
     SyncOwner(m_database, portal).claim();
     emit nextEtape();
 }
@@ -101,6 +105,7 @@ void CSynchro::upload(SyncPortal &portal, quint64 userId)
     });
     std::optional<SyncOrphans> orphans;
     if (hasChanges) {
+        SyncChanges::forgetSettled(m_database);
         orphans.emplace(m_database, portal.listIds(), userId);
         orphans->rescue();
     }
@@ -174,7 +179,7 @@ void CSynchro::settleOrders(SyncPortal &portal)
     if (settled.isEmpty())
         return;
     const auto bottles = std::ranges::find(syncTables(), QString("Bouteille"), &SyncTable::name);
-    SyncUpload(m_database, portal, *bottles).sendAgain(settled);
+    SyncUpload(m_database, portal, *bottles).sendAgain(settled, {SyncOrders::settledColumn});
 }
 
 void CSynchro::storeProfile(const UserProfile &user)
