@@ -598,16 +598,17 @@ private slots:
             QVERIFY2(first.synchronize(), qPrintable(first.lastError()));
             QVERIFY2(stale.synchronize(), qPrintable(stale.lastError()));
         }
-        // The stale device's update names that column alone.
-        for (const SeenRequest &update : portal.requests("updateRecords")) {
-            if (update.parameters.value("table") == "Bouteille")
-                QCOMPARE(update.parameters.value("fields"), made.column.toLatin1() + "[nc]Bouteille_id");
-        }
+        const QList<SeenRequest> updates = portal.requests("updateRecords");
         portal.compareEverywhere(true);
         // The same column changed on both sides: the later upload wins, as the stale one is here.
         QCOMPARE(bottleOf(portal.database(), bottle), changed(before, made));
         QCOMPARE(bottleOf(first.database(), bottle), changed(before, made));
         QCOMPARE(TwoDevicesFixture::rowsOf(portal.database(), "Bouteille", others), otherBottles);
+        // The stale device's update names that column alone.
+        for (const SeenRequest &update : updates) {
+            if (update.parameters.value("table") == "Bouteille")
+                QCOMPARE(update.parameters.value("fields"), made.column.toLatin1() + "[nc]Bouteille_id");
+        }
     }
 
     void aCopyThatGivesWayHandsOverWhatTheUserChangedOnIt_data()
