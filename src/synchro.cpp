@@ -48,6 +48,7 @@ bool CSynchro::loadProfile(RemoteData *remote)
 bool CSynchro::synchronize(RemoteData *remote, const QString &fromVersion, const QString &toVersion)
 {
     m_error.clear();
+    m_tableAtWork.clear();
     m_storageFailure = StorageFailure::None;
     m_tooLargeRows = 0;
     emit setNbEtapes(1 + phaseCount * int(syncTables().size()));
@@ -75,9 +76,14 @@ bool CSynchro::synchronize(RemoteData *remote, const QString &fromVersion, const
         m_error = QString::fromUtf8(failure.what());
         if (const auto *sql = dynamic_cast<const SqlException *>(&failure))
             m_storageFailure = storageFailureOf(*sql);
-        const QString reason = m_storageFailure == StorageFailure::None
-                                   ? m_error
-                                   : storageFailureText(m_storageFailure, m_database.databaseName());
+        QString reason = m_storageFailure == StorageFailure::None
+                             ? m_error
+                             : storageFailureText(m_storageFailure, m_database.databaseName());
+        // Which table it was in; a row that the portal refuses is named in its answer.
+        if (!m_tableAtWork.isEmpty()) {
+            m_error = tr("%1: %2").arg(m_tableAtWork, m_error);
+            reason = tr("%1: %2").arg(m_tableAtWork, reason);
+        }
         emit message(tr("The synchronisation failed: %1").arg(reason));
         return false;
     }
@@ -195,8 +201,10 @@ void CSynchro::runPhase(const QString &title, const std::function<int(const Sync
 {
     emit message(title);
     for (const SyncTable &table : syncTables()) {
+        m_tableAtWork = table.title();
         if (const int count = step(table); count > 0)
             emit message("    " + tr("%1: %2").arg(table.title()).arg(count));
+        m_tableAtWork.clear();
         emit nextEtape();
     }
 }
