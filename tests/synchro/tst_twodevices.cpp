@@ -128,6 +128,50 @@ quint64 storeLine(Device &device, quint64 order, quint64 bottle)
     return device.value("SELECT MAX(Bouteille_id) FROM Bouteille WHERE syncState = 1").toULongLong();
 }
 
+/// A processed withdrawal of one bottle, which both devices know of, and whose line the first device stored and sent.
+struct FirstReception
+{
+    quint64 order = 0;
+    quint64 bottle = 0;
+    /// The first device's copy, as the portal keeps it.
+    quint64 keptId = 0;
+    /// A rack of the user's cellar, where a copy may move.
+    quint64 rack = 0;
+    /// The rows of Bouteille on the portal before the reception.
+    int bottles = 0;
+};
+
+FirstReception storeFirstOnFirst(TwoDevicesFixture &portal)
+{
+    Device &first = portal.first();
+    const quint64 ownCellar = first.value("SELECT MIN(Cave_id) FROM Cave WHERE Caviste_id IS NULL").toULongLong();
+    first.add(
+        "ElementDeRangement",
+        {{"Cave_id", ownCellar},
+         {"ElementDeRangement_ref",
+          first.value("SELECT MIN(ElementDeRangement_id) FROM ElementDeRangement WHERE Cave_id = ?", {ownCellar})},
+         {"ElementDeRangement_desc", "Casier du bas"}});
+    FirstReception reception;
+    reception.bottle = giveToCellarman(portal).first();
+    reception.order = writeWithdrawal(portal, {reception.bottle});
+    reception.rack =
+        first
+            .value(
+                "SELECT ElementDeRangement_id FROM ElementDeRangement WHERE ElementDeRangement_desc = 'Casier du bas'")
+            .toULongLong();
+    portal.setOrder(reception.order, 3);
+    for (Device *device : {&first, &portal.second()}) {
+        if (!device->synchronize())
+            qFatal("%s", qPrintable(device->lastError()));
+    }
+    reception.bottles = portal.count("Bouteille");
+    storeLine(first, reception.order, reception.bottle);
+    if (!first.synchronize())
+        qFatal("%s", qPrintable(first.lastError()));
+    reception.keptId = first.value("SELECT MAX(Bouteille_id) FROM Bouteille").toULongLong();
+    return reception;
+}
+
 /// The columns of a bottle that the users change, as one text.
 QString bottleOf(const QSqlDatabase &database, quint64 bottle)
 {
@@ -632,41 +676,19 @@ private slots:
         TwoDevicesFixture portal;
         Device &first = portal.first();
         Device &second = portal.second();
-        const quint64 ownCellar = first.value("SELECT MIN(Cave_id) FROM Cave WHERE Caviste_id IS NULL").toULongLong();
-        first.add("ElementDeRangement",
-                  {{"Cave_id", ownCellar},
-                   {"ElementDeRangement_ref", first.value("SELECT MIN(ElementDeRangement_id) FROM ElementDeRangement "
-                                                          "WHERE Cave_id = ?",
-                                                          {ownCellar})},
-                   {"ElementDeRangement_desc", "Casier du bas"}});
-        const quint64 bottle = giveToCellarman(portal).first();
-        const quint64 order = writeWithdrawal(portal, {bottle});
-        const quint64 rack =
-            second
-                .value("SELECT ElementDeRangement_id FROM ElementDeRangement WHERE ElementDeRangement_desc = ?",
-                       {"Casier du bas"})
-                .toULongLong();
-        portal.setOrder(order, 3);
-        QVERIFY(first.synchronize());
-        QVERIFY(second.synchronize());
-        const int bottles = portal.count("Bouteille");
-
-        // A stores the line first; B, offline, stores it too and changes its copy.
-        const quint64 kept = storeLine(first, order, bottle);
-        QVERIFY(first.synchronize());
-        const quint64 keptId = first.value("SELECT MAX(Bouteille_id) FROM Bouteille").toULongLong();
+        const FirstReception reception = storeFirstOnFirst(portal);
+        const quint64 keptId = reception.keptId;
         if (keptCopyChanged) {
             first.change("Bouteille", keptId, {{"Bouteille_comment", "Gardée par A"}});
             QVERIFY(first.synchronize());
         }
-        Q_UNUSED(kept);
         QString expected = bottleOf(portal.database(), keptId);
-        const quint64 copy = storeLine(second, order, bottle);
+        const quint64 copy = storeLine(second, reception.order, reception.bottle);
         for (const QString &change : changes) {
             if (change == "move") {
-                second.change("Bouteille", copy, {{"ElementDeRangement_id", rack}});
+                second.change("Bouteille", copy, {{"ElementDeRangement_id", reception.rack}});
                 QStringList columns = expected.split(" | ");
-                columns[0] = QString::number(rack);
+                columns[0] = QString::number(reception.rack);
                 expected = columns.join(" | ");
             } else if (change == "note") {
                 second.add(
@@ -686,12 +708,53 @@ private slots:
         QVERIFY2(second.synchronize(), qPrintable(second.lastError()));
         QVERIFY2(first.synchronize(), qPrintable(first.lastError()));
         portal.compareEverywhere(true);
-        QCOMPARE(portal.count("Bouteille"), bottles + 1);
+        QCOMPARE(portal.count("Bouteille"), reception.bottles + 1);
         QCOMPARE(bottleOf(portal.database(), keptId), expected);
         QCOMPARE(bottleOf(first.database(), keptId), expected);
         if (changes.contains("note"))
             QCOMPARE(portal.count("Appreciation", QString("Bouteille_id = %1 AND Appreciation_note = 8").arg(keptId)),
                      1);
+    }
+
+    void aCopyGivesWayWhicheverReplyIsLost()
+    {
+        // B stores the line that A stored first, drinks its copy and notes it; the portal does what it asks, and the
+        // reply is lost.
+        const auto prepare = [](TwoDevicesFixture &portal) {
+            const FirstReception reception = storeFirstOnFirst(portal);
+            const quint64 copy = storeLine(portal.second(), reception.order, reception.bottle);
+            portal.second().change("Bouteille", copy, {{"Bouteille_dSortie", "2026-12-29 21:30:00"}});
+            portal.second().add("Appreciation", {{"Bouteille_id", copy}, {"Appreciation_note", 8}});
+            portal.clearRequests();
+            return reception;
+        };
+        QStringList requests;
+        {
+            TwoDevicesFixture portal;
+            prepare(portal);
+            QVERIFY(portal.second().synchronize());
+            requests = portal.requestNames();
+        }
+        for (int cut = 0; cut < requests.size(); ++cut) {
+            TwoDevicesFixture portal;
+            const FirstReception reception = prepare(portal);
+            const QByteArray where = QString("reply lost at %1 (%2)").arg(cut).arg(requests[cut]).toLatin1();
+            portal.inject({}, {Fault::DropReply}, 1, cut);
+            QVERIFY2(!portal.second().synchronize(), where);
+            portal.clearFaults();
+            QVERIFY2(portal.second().synchronize(), qPrintable(where + ": " + portal.second().lastError()));
+            portal.compareEverywhere(true);
+            if (QTest::currentTestFailed())
+                QFAIL(where);
+            QVERIFY2(portal.count("Bouteille") == reception.bottles + 1, where);
+            QVERIFY2(portal.value("SELECT Bouteille_dSortie FROM Bouteille WHERE Bouteille_id = ?", {reception.keptId})
+                         == "2026-12-29 21:30:00",
+                     where);
+            QVERIFY2(portal.count("Appreciation",
+                                  QString("Bouteille_id = %1 AND Appreciation_note = 8").arg(reception.keptId))
+                         == 1,
+                     where);
+        }
     }
 
     void aDeviceHoldingTwoCopiesOfALineSynchronisesAgain_data()
