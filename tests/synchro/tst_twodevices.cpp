@@ -58,8 +58,9 @@ Changes makeChanges(TwoDevicesFixture &portal)
     return changes;
 }
 
-/// Alice's cellarman, who keeps two of her bottles; both devices have synchronised since. Returns those bottles.
-QList<quint64> giveToCellarman(TwoDevicesFixture &portal)
+/// Alice's cellarman, who keeps two of her bottles; both devices have synchronised since, or only the first one.
+/// Returns those bottles.
+QList<quint64> giveToCellarman(TwoDevicesFixture &portal, bool secondLearns = true)
 {
     const quint64 cellarman = portal.addCellarman(TwoDevicesFixture::login, "Chais du Port");
     const QVariant root = portal.value("SELECT MIN(ElementDeRangement_id) FROM ElementDeRangement "
@@ -74,6 +75,8 @@ QList<quint64> giveToCellarman(TwoDevicesFixture &portal)
            "WHERE Bouteille_id IN (?, ?)",
            {root, held[0], held[1]});
     for (Device *device : {&portal.first(), &portal.second()}) {
+        if (device == &portal.second() && !secondLearns)
+            break;
         if (!device->synchronize())
             qFatal("%s", qPrintable(device->lastError()));
     }
@@ -584,8 +587,9 @@ private slots:
         QTest::addColumn<bool>("staleFirst");
         // What happened to the bottle on the first device and at the cellarman's since the second one last
         // synchronised; then the second one changes a column of it, and the two synchronise in either order.
-        for (const char *elsewhere : {"deposit processed", "withdrawal processed", "withdrawal received",
-                                      "drunk on the other device", "commented on the other device"}) {
+        for (const char *elsewhere :
+             {"deposit processed", "withdrawal processed", "withdrawal received",
+              "withdrawal of a bottle it saw at home", "drunk on the other device", "commented on the other device"}) {
             for (const char *change : {"comment", "price", "drink"}) {
                 for (const bool staleFirst : {true, false})
                     QTest::addRow("%s, %s, %s first", elsewhere, change, staleFirst ? "stale" : "other")
@@ -605,7 +609,7 @@ private slots:
         const bool withdrawn = elsewhere.startsWith("withdrawal");
         quint64 bottle = first.value("SELECT MIN(Bouteille_id) FROM Bouteille").toULongLong();
         if (withdrawn || elsewhere.startsWith("deposit")) {
-            const QList<quint64> held = giveToCellarman(portal);
+            const QList<quint64> held = giveToCellarman(portal, !elsewhere.endsWith("at home"));
             if (withdrawn)
                 bottle = held.first();
         }
