@@ -1,6 +1,7 @@
 #include "syncdownload.h"
 
 #include "checkedsql.h"
+#include "syncchanges.h"
 #include "syncids.h"
 #include "syncstate.h"
 
@@ -26,6 +27,10 @@ class RowWriter
 public:
     /// Reads the local rows of those ids at once: statements one at a time would cost more than all the rest.
     RowWriter(const QSqlDatabase &database, const SyncTable &table, const QSet<quint64> &ids)
+        : m_table(table), m_changed(SyncChanges::recorded(
+                              database, table,
+                              QString("syncState = %1 AND %2 IN (%3)")
+                                  .arg(QString::number(SyncState::Modified), table.idColumn(), sqlIdList(ids))))
     {
         const QString columns = table.columns.join(", ");
         const QString values = QStringList(table.columns.size(), "?").join(", ");
@@ -45,6 +50,8 @@ public:
         m_update =
             prepareSql(database, QString("UPDATE `%1` SET (%2) = (%3), syncState = %4 WHERE %1_id = ?")
                                      .arg(table.name, columns, values, QString::number(SyncState::Synchronised)));
+        m_merge = prepareSql(database,
+                             QString("UPDATE `%1` SET (%2) = (%3) WHERE %1_id = ?").arg(table.name, columns, values));
     }
 
     /// Returns whether anything changed.
@@ -64,26 +71,37 @@ public:
     }
 
 private:
+    /// A row with changes to send keeps the columns that the user changed, and stays to be sent.
     bool update(const QStringList &row, const QVariantList &local)
     {
         const bool isOverwritable = local.at(row.size()).toBool();
+        const auto changed = m_changed.constFind(row.first().toULongLong());
+        const bool merges = !isOverwritable && changed != m_changed.cend() && !changed->isEmpty();
+        if (!isOverwritable && !merges)
+            return false;
         bool differs = false;
         QVariantList values;
         values.reserve(row.size() + 1);
         for (int i = 0; i < row.size(); ++i) {
-            const bool same = isEcho(row[i], local.at(i));
+            const QString &column = m_table.columns[i];
+            const bool kept = merges && (changed->contains(column) || column == m_table.stampColumn());
+            const bool same = kept || isEcho(row[i], local.at(i));
             values << (same ? local.at(i) : localValue(row[i]));
             differs |= !same;
         }
-        if (isOverwritable && differs)
-            execSql(m_update, values << row.first().toLongLong());
-        return isOverwritable && differs;
+        if (differs)
+            execSql(merges ? m_merge : m_update, values << row.first().toLongLong());
+        return differs;
     }
 
+    const SyncTable &m_table;
+    /// The columns that the user changed on rows with changes to send.
+    const SyncChanges::Columns m_changed;
     /// The local rows by id, each followed by whether a download may overwrite it.
     QHash<quint64, QVariantList> m_local;
     QSqlQuery m_insert;
     QSqlQuery m_update;
+    QSqlQuery m_merge;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "checkedsql.h"
 #include "exceptions.h"
+#include "syncchanges.h"
 #include "syncdownload.h"
 #include "syncorders.h"
 #include "syncorphans.h"
@@ -47,12 +48,15 @@ bool CSynchro::loadProfile(RemoteData *remote)
 bool CSynchro::synchronize(RemoteData *remote, const QString &fromVersion, const QString &toVersion)
 {
     m_error.clear();
+    m_tableAtWork.clear();
     m_storageFailure = StorageFailure::None;
     m_tooLargeRows = 0;
     emit setNbEtapes(1 + phaseCount * int(syncTables().size()));
     // Said at once: the first answer of the portal may be long in coming.
     emit message(tr("Connecting to the portal"));
     try {
+        // What the run writes is never the user's change, also on a connection that records those.
+        const SyncChanges::Pause quiet(m_database);
         const UserProfile user = remote->user();
         SyncPortal portal(*remote);
         prepareDatabase(portal, fromVersion, toVersion);
@@ -72,9 +76,14 @@ bool CSynchro::synchronize(RemoteData *remote, const QString &fromVersion, const
         m_error = QString::fromUtf8(failure.what());
         if (const auto *sql = dynamic_cast<const SqlException *>(&failure))
             m_storageFailure = storageFailureOf(*sql);
-        const QString reason = m_storageFailure == StorageFailure::None
-                                   ? m_error
-                                   : storageFailureText(m_storageFailure, m_database.databaseName());
+        QString reason = m_storageFailure == StorageFailure::None
+                             ? m_error
+                             : storageFailureText(m_storageFailure, m_database.databaseName());
+        // Which table it was in; a row that the portal refuses is named in its answer.
+        if (!m_tableAtWork.isEmpty()) {
+            m_error = tr("%1: %2").arg(m_tableAtWork, m_error);
+            reason = tr("%1: %2").arg(m_tableAtWork, reason);
+        }
         emit message(tr("The synchronisation failed: %1").arg(reason));
         return false;
     }
@@ -90,6 +99,7 @@ void CSynchro::prepareDatabase(SyncPortal &portal, const QString &fromVersion, c
         emit message(tr("Updating the local database"));
         schema.migrate(fromVersion, toVersion);
     }
+    SyncChanges::prepare(m_database);
     SyncOwner(m_database, portal).claim();
     emit nextEtape();
 }
@@ -101,6 +111,7 @@ void CSynchro::upload(SyncPortal &portal, quint64 userId)
     });
     std::optional<SyncOrphans> orphans;
     if (hasChanges) {
+        SyncChanges::forgetSettled(m_database);
         orphans.emplace(m_database, portal.listIds(), userId);
         orphans->rescue();
     }
@@ -174,7 +185,7 @@ void CSynchro::settleOrders(SyncPortal &portal)
     if (settled.isEmpty())
         return;
     const auto bottles = std::ranges::find(syncTables(), QString("Bouteille"), &SyncTable::name);
-    SyncUpload(m_database, portal, *bottles).sendAgain(settled);
+    SyncUpload(m_database, portal, *bottles).sendAgain(settled, {SyncOrders::settledColumn});
 }
 
 void CSynchro::storeProfile(const UserProfile &user)
@@ -190,8 +201,10 @@ void CSynchro::runPhase(const QString &title, const std::function<int(const Sync
 {
     emit message(title);
     for (const SyncTable &table : syncTables()) {
+        m_tableAtWork = table.title();
         if (const int count = step(table); count > 0)
             emit message("    " + tr("%1: %2").arg(table.title()).arg(count));
+        m_tableAtWork.clear();
         emit nextEtape();
     }
 }

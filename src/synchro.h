@@ -57,6 +57,8 @@ private:
 
     QSqlDatabase m_database;
     QString m_error;
+    /// The title of the table that the current phase works on, if any.
+    QString m_tableAtWork;
     StorageFailure m_storageFailure = StorageFailure::None;
     /// Rows of the last run that the portal cannot take.
     int m_tooLargeRows = 0;

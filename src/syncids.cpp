@@ -1,6 +1,7 @@
 #include "syncids.h"
 
 #include "checkedsql.h"
+#include "syncchanges.h"
 #include "syncstate.h"
 
 namespace {
@@ -61,18 +62,76 @@ IdMap applyMoves(const QSqlDatabase &database, const SyncTable &table, IdMap mov
         runSql(database, QString("UPDATE `%1` SET %1_id = -%1_id WHERE %1_id < 0").arg(table.name));
     for (const auto &[child, column] : referencesTo(table))
         runSql(database, follow.arg(child, column, ""));
+    SyncChanges::followMoves(database, table);
 
     reserveIdsUpTo(database, table, *std::ranges::max_element(std::as_const(moves)));
     runSql(database, "DROP TABLE Move");
     return moves;
 }
 
+bool isSynchronisedTable(const QString &name)
+{
+    return std::ranges::any_of(syncTables(), [&name](const SyncTable &table) { return table.name == name; });
+}
+
+/// Merges a row into another one of the same thing: what the user changed on it goes onto that one, and so do the rows
+/// that refer to it; then it goes. The other one goes up with those changes as its own.
+void mergeInto(const QSqlDatabase &database, const SyncTable &table, quint64 from, quint64 into)
+{
+    const QString isFrom = QString("own.%1 = %2").arg(table.idColumn()).arg(from);
+    const QString isInto = QString("own.%1 = %2").arg(table.idColumn()).arg(into);
+    const QStringList changed = SyncChanges::recorded(database, table, isFrom).value(from);
+    if (!changed.isEmpty()) {
+        SyncChanges::markChanged(database, table, changed, isInto);
+        runSql(database,
+               QString("UPDATE `%1` SET (%2) = (SELECT %2 FROM `%1` WHERE %1_id = ?) WHERE %1_id = ?")
+                   .arg(table.name, changed.join(", ")),
+               {from, into});
+    }
+    for (const auto &[child, column] : referencesTo(table)) {
+        if (isSynchronisedTable(child))
+            SyncChanges::markChanged(database, syncTable(child), {column},
+                                     QString("own.%1 = %2").arg(column).arg(from));
+        runSql(database, QString("UPDATE `%1` SET %2 = ? WHERE %2 = ?").arg(child, column), {into, from});
+    }
+    SyncChanges::forget(database, table, isFrom);
+    runSql(database, QString("DELETE FROM `%1` WHERE %1_id = ?").arg(table.name), {from});
+}
+
+/// Takes out of the moves those whose new id is held by a row that the portal has, and merges them into that row.
+IdMap mergeIntoHeldRows(const QSqlDatabase &database, const SyncTable &table, IdMap &newIds)
+{
+    IdMap merged;
+    QSqlQuery held =
+        runSql(database,
+               QString("SELECT %1_id FROM `%1` WHERE %1_id IN (%2) AND %1_id NOT IN (%3) AND syncState <> ?")
+                   .arg(table.name, sqlIdList(newIds.values()), sqlIdList(newIds.keys())),
+               {SyncState::Created});
+    QSet<quint64> heldIds;
+    while (held.next())
+        heldIds << held.value(0).toULongLong();
+    for (auto move = newIds.begin(); move != newIds.end();) {
+        if (heldIds.contains(move.value()) && move.key() != move.value()) {
+            mergeInto(database, table, move.key(), move.value());
+            merged.insert(move.key(), move.value());
+            move = newIds.erase(move);
+        } else {
+            ++move;
+        }
+    }
+    return merged;
+}
+
 } // namespace
 
 IdMap renumberIds(const QSqlDatabase &database, const SyncTable &table, IdMap newIds)
 {
+    // The portal gives a row the id of one that the device holds when both are copies of one thing.
+    const IdMap merged = mergeIntoHeldRows(database, table, newIds);
     addEvictions(database, table, QSet<quint64>(newIds.cbegin(), newIds.cend()), newIds);
-    return applyMoves(database, table, std::move(newIds));
+    IdMap moves = applyMoves(database, table, std::move(newIds));
+    moves.insert(merged);
+    return moves;
 }
 
 void vacateIds(const QSqlDatabase &database, const SyncTable &table, const QSet<quint64> &portalIds)

@@ -1,6 +1,7 @@
 #include "syncorphans.h"
 
 #include "checkedsql.h"
+#include "syncchanges.h"
 #include "syncstate.h"
 
 SyncOrphans::SyncOrphans(const QSqlDatabase &database, const IdsByTable &listed, quint64 userId)
@@ -25,8 +26,11 @@ void SyncOrphans::rescue()
     rescueBottles();
     for (const SyncTable &table : syncTables()) {
         for (const SyncReference &reference : table.references) {
-            runSql(m_database, QString("UPDATE `%1` SET %2 = NULL WHERE %2 NOT NULL AND %3")
-                                   .arg(table.name, reference.column, isOrphan(table.name, reference)));
+            const QString orphans =
+                QString("%1 NOT NULL AND %2").arg(reference.column, isOrphan(table.name, reference));
+            SyncChanges::add(m_database, table, {reference.column}, orphans);
+            runSql(m_database,
+                   QString("UPDATE `%1` SET %2 = NULL WHERE %3").arg(table.name, reference.column, orphans));
         }
     }
     transaction.commit();
@@ -78,15 +82,18 @@ void SyncOrphans::rescueElements()
     const QString withoutCellar = isOrphan("ElementDeRangement", {"Cave_id", SyncReference::Required});
     if (any("ElementDeRangement", withoutCellar)) {
         const Shelter home = shelter();
+        SyncChanges::add(m_database, syncTable("ElementDeRangement"), {"Cave_id", "ElementDeRangement_ref"},
+                         withoutCellar);
         runSql(m_database,
                "UPDATE ElementDeRangement SET Cave_id = ?, ElementDeRangement_ref = IFNULL(ElementDeRangement_ref, ?)"
                " WHERE "
                    + withoutCellar,
                {home.cellar, home.root});
     }
+    const QString withoutParent = isOrphan("ElementDeRangement", {"ElementDeRangement_ref", SyncReference::Optional});
+    SyncChanges::add(m_database, syncTable("ElementDeRangement"), {"ElementDeRangement_ref"}, withoutParent);
     runSql(m_database, QString("UPDATE ElementDeRangement SET ElementDeRangement_ref = %1 WHERE %2")
-                           .arg(rootOf("ElementDeRangement.Cave_id"),
-                                isOrphan("ElementDeRangement", {"ElementDeRangement_ref", SyncReference::Optional})));
+                           .arg(rootOf("ElementDeRangement.Cave_id"), withoutParent));
 }
 
 void SyncOrphans::rescueBottles()
@@ -94,6 +101,7 @@ void SyncOrphans::rescueBottles()
     const QString withoutElement = isOrphan("Bouteille", {"ElementDeRangement_id", SyncReference::Required});
     const QString cellar = "(SELECT Cave_id FROM ElementDeRangement AS former"
                            " WHERE former.ElementDeRangement_id = Bouteille.ElementDeRangement_id)";
+    SyncChanges::add(m_database, syncTable("Bouteille"), {"ElementDeRangement_id"}, withoutElement);
     const QString move = "UPDATE Bouteille SET ElementDeRangement_id = %1 WHERE " + withoutElement;
     runSql(m_database, move.arg(rootOf(cellar)));
     if (any("Bouteille", withoutElement))

@@ -3,6 +3,7 @@
 #include "checkedsql.h"
 #include "exceptions.h"
 #include "scopedconnection.h"
+#include "syncchanges.h"
 #include "syncids.h"
 #include "syncschema.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 QStringList accountTables()
 {
-    QStringList names{"SyncAccount", "Evenement"};
+    QStringList names{"SyncAccount", "Evenement", "SyncChange"};
     for (const SyncTable &table : syncTables())
         names << table.name;
     return names;
@@ -76,6 +77,8 @@ void SyncOwner::restore(const QString &path)
         const QString currentVersion = SyncSchema(m_database, m_portal).version();
         if (schema.version() != currentVersion)
             schema.migrate(schema.version(), currentVersion);
+        // Set aside by a release that recorded no changed columns.
+        SyncChanges::prepare(aside.database());
     }
     {
         runSql(m_database, "ATTACH ? AS aside", {path});

@@ -68,6 +68,21 @@ RemoteData::Rows SyncPortal::download(const SyncTable &table, const QDateTime &s
     return rows;
 }
 
+RemoteData::Rows SyncPortal::downloadRows(const SyncTable &table, const QList<quint64> &ids)
+{
+    const QSet<quint64> wanted(ids.begin(), ids.end());
+    RemoteData::Rows rows =
+        table.select(m_remote, table, {QString("%1 IN (%2)").arg(table.idColumn(), sqlIdList(ids))});
+    requireSuccess();
+    QSet<quint64> found;
+    for (const QStringList &row : std::as_const(rows)) {
+        requireComplete(row.size() == table.columns.size());
+        found << row.first().toULongLong();
+    }
+    requireComplete(found == wanted);
+    return rows;
+}
+
 QHash<QString, int> SyncPortal::rowCounts()
 {
     QSet<QString> names;

@@ -41,6 +41,8 @@ public:
 
     Changes changesSince(const QDateTime &since);
     RemoteData::Rows download(const SyncTable &table, const QDateTime &since, int expectedCount);
+    /// The portal's rows of those ids, each of which it must have.
+    RemoteData::Rows downloadRows(const SyncTable &table, const QList<quint64> &ids);
 
     QHash<QString, int> rowCounts();
     /// The ids of all the user's rows, at one moment.

@@ -13,25 +13,39 @@ SyncTable::Request withConditions(RemoteData::Rows (RemoteData::*request)(const 
     };
 }
 
+SyncTable::Select selectWith(RemoteData::Rows (RemoteData::*request)(const QStringList &))
+{
+    return [request](RemoteData &remote, const SyncTable &, const QStringList &conditions) {
+        return (remote.*request)(conditions);
+    };
+}
+
 SyncTable::Request withDate(RemoteData::Rows (RemoteData::*request)(const QDateTime &))
 {
     return
         [request](RemoteData &remote, const SyncTable &, const QDateTime &since) { return (remote.*request)(since); };
 }
 
-RemoteData::Rows byFields(RemoteData &remote, const SyncTable &table, const QDateTime &since)
+RemoteData::Rows selectFields(RemoteData &remote, const SyncTable &table, const QStringList &conditions)
 {
     // As in the other downloads, NULL comes as an empty text: the word "NULL" could be somebody's comment.
     QStringList fields;
     for (const QString &column : table.columns)
         fields << QString("IFNULL(%1, '')").arg(column);
-    return remote.getFieldsFromTable(table.name, fields, {table.changedSince(since)});
+    return remote.getFieldsFromTable(table.name, fields, conditions);
+}
+
+RemoteData::Rows byFields(RemoteData &remote, const SyncTable &table, const QDateTime &since)
+{
+    return selectFields(remote, table, {table.changedSince(since)});
 }
 
 /// A table whose rows are an id, the columns that go both ways, and a stamp.
 SyncTable plainTable(const QString &name, const char *title, const QStringList &sent, QList<SyncReference> references)
 {
-    return {name, title, byFields, QStringList{name + "_id"} << sent << name + "_ddm", sent, std::move(references)};
+    return {
+        name,    title,       byFields, QStringList{name + "_id"} << sent << name + "_ddm", sent, std::move(references),
+        "FALSE", selectFields};
 }
 
 QList<SyncTable> describeTables()
@@ -52,12 +66,14 @@ QList<SyncTable> describeTables()
          .columns = QStringList{"Fournisseur_id"} << company << "SystemUser_id"
                                                   << "Fournisseur_ddm",
          .sentColumns = company,
-         .sharedRows = "SystemUser_id IS NULL"},
+         .sharedRows = "SystemUser_id IS NULL",
+         .select = selectWith(&RemoteData::getFournisseur)},
         {.name = "Cave",
          .untranslatedTitle = QT_TRANSLATE_NOOP("CSynchro", "Cellars"),
          .download = byFields,
          .columns = {"Cave_id", "Cave_name", "SystemUser_id", "Caviste_id", "Cave_ddm"},
-         .sentColumns = {"Cave_name"}},
+         .sentColumns = {"Cave_name"},
+         .select = selectFields},
         plainTable("ElementDeRangement", QT_TRANSLATE_NOOP("CSynchro", "Storage elements"),
                    {"ElementDeRangement_ref", "ElementDeRangement_desc", "Cave_id", "TypeRangement_id", "Tag_id"},
                    {{"Cave_id", Required}, {"ElementDeRangement_ref", Optional}}),
@@ -68,7 +84,8 @@ QList<SyncTable> describeTables()
          .sentColumns = {"ElementDeRangement_id", "Fournisseur_id", "Vin_id", "Vin_millesime", "Contenance_id",
                          "Bouteille_dEntree", "Bouteille_dSortie", "Bouteille_EAN13", "Bouteille_prix",
                          "Bouteille_gardeMin", "Bouteille_gardeMax", "TagCategory_id", "Tag_sn", "Bouteille_comment"},
-         .references = {{"ElementDeRangement_id", Required}, {"Fournisseur_id", Optional}}},
+         .references = {{"ElementDeRangement_id", Required}, {"Fournisseur_id", Optional}},
+         .select = selectWith(&RemoteData::getBouteille)},
         plainTable("ElementCase", QT_TRANSLATE_NOOP("CSynchro", "Storage cells"),
                    {"ElementDeRangement_id", "Bouteille_id", "ElementCase_x", "ElementCase_y"},
                    {{"ElementDeRangement_id", Required}, {"Bouteille_id", Optional}}),
@@ -113,6 +130,13 @@ const QList<SyncTable> &syncTables()
 {
     static const QList<SyncTable> tables = describeTables();
     return tables;
+}
+
+const SyncTable &syncTable(const QString &name)
+{
+    const auto found = std::ranges::find(syncTables(), name, &SyncTable::name);
+    Q_ASSERT(found != syncTables().end());
+    return *found;
 }
 
 QList<QPair<QString, QString>> referencesTo(const SyncTable &table)

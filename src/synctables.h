@@ -20,6 +20,7 @@ struct SyncReference
 struct SyncTable
 {
     using Request = std::function<RemoteData::Rows(RemoteData &, const SyncTable &, const QDateTime &since)>;
+    using Select = std::function<RemoteData::Rows(RemoteData &, const SyncTable &, const QStringList &conditions)>;
 
     QString name;
     const char *untranslatedTitle;
@@ -32,6 +33,8 @@ struct SyncTable
     QList<SyncReference> references = {};
     /// The condition on rows that belong to no user, and so only come down.
     QString sharedRows = "FALSE";
+    /// The request for the rows that meet conditions, for a table whose download takes them.
+    Select select = {};
 
     QString title() const;
     QString idColumn() const { return name + "_id"; }
@@ -41,6 +44,8 @@ struct SyncTable
 
 /// The synchronised tables, parents first.
 const QList<SyncTable> &syncTables();
+/// The description of a synchronised table.
+const SyncTable &syncTable(const QString &name);
 
 /// The table and column of every local reference to the rows of a table.
 QList<QPair<QString, QString>> referencesTo(const SyncTable &table);

@@ -1,6 +1,8 @@
 #include "syncupload.h"
 
 #include "checkedsql.h"
+#include "syncchanges.h"
+#include "syncdownload.h"
 #include "syncids.h"
 
 namespace {
@@ -27,12 +29,27 @@ int SyncUpload::sendNew()
     for (Batch batch; !(batch = nextBatch(condition, fields, true)).ids.isEmpty();) {
         const SyncPortal::Receipt receipt = m_portal.insert(m_table, fields, batch.rows);
         IdMap newIds;
-        for (qsizetype i = 0; i < batch.ids.size(); ++i)
+        // A key "FAMILY:COPY" names one of the copies that devices made of one thing; the portal keeps the first
+        // that reached it, and may have answered with its id. What the portal holds under those ids comes down.
+        QSet<quint64> copies;
+        QList<quint64> portalCopies;
+        for (qsizetype i = 0; i < batch.ids.size(); ++i) {
             newIds[batch.ids[i]] = receipt.ids[i];
+            if (batch.rows[i].value(keyColumn).toString().contains(':')) {
+                copies << batch.ids[i];
+                portalCopies << receipt.ids[i];
+            }
+        }
+        const RemoteData::Rows kept = portalCopies.isEmpty() || !m_table.select
+                                          ? RemoteData::Rows()
+                                          : m_portal.downloadRows(m_table, portalCopies);
 
         SqlTransaction transaction(m_database);
-        acknowledge(batch, receipt.stamp);
+        // A copy keeps what the user changed on it, to be sent onto whichever copy the portal kept.
+        acknowledge(batch, receipt.stamp, m_table.sentColumns, copies);
         const IdMap moves = renumberIds(m_database, m_table, newIds);
+        if (!kept.isEmpty())
+            storeDownloadedRows(m_database, m_table, kept);
         transaction.commit();
         for (quint64 &id : m_tooLargeIds)
             id = moves.value(id, id);
@@ -46,30 +63,43 @@ int SyncUpload::sendUpdated(const QSet<quint64> &gone)
     const QString condition =
         QString("%1 AND NOT (%2) AND %3 NOT IN (%4)")
             .arg(isSendable(SyncState::Modified), m_table.sharedRows, m_table.idColumn(), sqlIdList(gone));
-    return sendAsUpdates(condition);
+    // Rows with the same changed columns share requests; those whose changes are not known go whole.
+    QMap<QStringList, QList<quint64>> byColumns;
+    for (const auto &[row, columns] : SyncChanges::recorded(m_database, m_table, condition).asKeyValueRange())
+        byColumns[columns.isEmpty() ? m_table.sentColumns : columns] << row;
+
+    QList<quint64> sent;
+    int count = sendAsUpdates(QString("%1 AND %2 NOT IN (SELECT SyncChange_row FROM SyncChange"
+                                      " WHERE SyncChange_table = '%3')")
+                                  .arg(condition, m_table.idColumn(), m_table.name),
+                              m_table.sentColumns, sent);
+    for (const auto &[columns, rows] : byColumns.asKeyValueRange()) {
+        count += sendAsUpdates(QString("%1 AND %2 IN (%3)").arg(condition, m_table.idColumn(), sqlIdList(rows)),
+                               columns, sent);
+    }
+    return count;
 }
 
-int SyncUpload::sendAgain(const QSet<quint64> &ids)
+int SyncUpload::sendAgain(const QSet<quint64> &ids, const QStringList &columns)
 {
     // Each batch leaves out what went before it, since these rows may be in any state once sent.
     QList<quint64> sent;
-    return sendAsUpdates(QString("%1 IN (%2)").arg(m_table.idColumn(), sqlIdList(ids)), &sent);
+    return sendAsUpdates(QString("%1 IN (%2)").arg(m_table.idColumn(), sqlIdList(ids)), columns, sent);
 }
 
-int SyncUpload::sendAsUpdates(const QString &condition, QList<quint64> *sent)
+int SyncUpload::sendAsUpdates(const QString &condition, const QStringList &columns, QList<quint64> &sent)
 {
-    const QStringList fields = m_table.sentColumns + QStringList{m_table.idColumn()};
+    const QStringList fields = columns + QStringList{m_table.idColumn()};
     const auto unsent = [&] {
-        return sent ? QString("%1 AND %2 NOT IN (%3)").arg(condition, m_table.idColumn(), sqlIdList(*sent)) : condition;
+        return QString("%1 AND %2 NOT IN (%3)").arg(condition, m_table.idColumn(), sqlIdList(sent));
     };
     int count = 0;
     for (Batch batch; !(batch = nextBatch(unsent(), fields, false)).ids.isEmpty();) {
         const QDateTime stamp = m_portal.update(m_table, fields, batch.rows);
         SqlTransaction transaction(m_database);
-        acknowledge(batch, stamp);
+        acknowledge(batch, stamp, columns);
         transaction.commit();
-        if (sent)
-            *sent += batch.ids;
+        sent += batch.ids;
         count += int(batch.ids.size());
     }
     return count;
@@ -144,21 +174,45 @@ QVariant SyncUpload::fileVersion() const
     return sqlValue(m_database, "PRAGMA data_version");
 }
 
-/// Marks the rows as synchronised, except those that were edited while the request was under way.
-void SyncUpload::acknowledge(const Batch &batch, const QDateTime &stamp)
+void SyncUpload::acknowledge(const Batch &batch, const QDateTime &stamp, const QStringList &sentColumns,
+                             const QSet<quint64> &keep)
 {
-    const QString inBatch = QString("%1 IN (%2)").arg(m_table.idColumn(), sqlIdList(batch.ids));
+    const auto inList = [this](const auto &ids) {
+        return QString("%1 IN (%2)").arg(m_table.idColumn(), sqlIdList(ids));
+    };
+    // A row edited meanwhile keeps the record of the columns that now differ from what went.
     QList<quint64> edited;
+    QHash<quint64, QStringList> editedColumns;
     if (fileVersion() != batch.fileVersion) {
-        const Batch current = read(inBatch);
+        const Batch current = read(inList(batch.ids));
         for (qsizetype i = 0; i < current.ids.size(); ++i) {
             const auto sent = std::ranges::lower_bound(batch.ids, current.ids[i]) - batch.ids.begin();
-            if (current.rows[i] != batch.rows[sent])
-                edited << current.ids[i];
+            if (current.rows[i] == batch.rows[sent])
+                continue;
+            edited << current.ids[i];
+            for (const QString &column : sentColumns) {
+                if (current.rows[i].value(column) != batch.rows[sent].value(column))
+                    editedColumns[current.ids[i]] << column;
+            }
         }
     }
+    QList<quint64> settled;
+    for (const quint64 id : batch.ids) {
+        if (!keep.contains(id) && !edited.contains(id))
+            settled << id;
+    }
+    SyncChanges::forget(m_database, m_table, inList(settled), sentColumns);
+    for (const quint64 id : std::as_const(edited)) {
+        if (keep.contains(id))
+            continue;
+        QStringList unchanged = sentColumns;
+        for (const QString &column : editedColumns.value(id))
+            unchanged.removeAll(column);
+        SyncChanges::forget(m_database, m_table, inList(QList<quint64>{id}), unchanged);
+    }
     runSql(m_database,
-           QString("UPDATE `%1` SET syncState = IIF(%1_id IN (%2), ?, ?), %3 = NULL, %1_ddm = ? WHERE %4")
-               .arg(m_table.name, sqlIdList(edited), keyColumn, inBatch),
+           QString("UPDATE `%1` SET syncState = IIF(%1_id IN (%2) OR %1_id IN (SELECT SyncChange_row FROM SyncChange"
+                   " WHERE SyncChange_table = '%1'), ?, ?), %3 = NULL, %1_ddm = ? WHERE %4")
+               .arg(m_table.name, sqlIdList(edited), keyColumn, inList(batch.ids)),
            {SyncState::Modified, SyncState::Synchronised, Flux::formatDateTime(stamp)});
 }

@@ -6,6 +6,7 @@
 #include "logger.h"
 #include "paths.h"
 #include "storagefailure.h"
+#include "syncchanges.h"
 
 #include <QMessageBox>
 #include <QThread>
@@ -95,9 +96,21 @@ Application::~Application() = default;
 
 QSqlDatabase &Application::database()
 {
-    if (!m_connection.isOpen())
+    if (!m_connection.isOpen()) {
         m_connection = localConnection();
+        recordChanges();
+    }
     return m_connection;
+}
+
+void Application::recordChanges()
+{
+    try {
+        SyncChanges::recordOn(database());
+    } catch (const SqlException &) {
+        // A file that cannot be written takes no changes either, and one that cannot be read is reported where it is
+        // opened for the user.
+    }
 }
 
 void Application::installTranslations(const QString &localeName)

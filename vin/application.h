@@ -19,6 +19,9 @@ public:
 
     /// The connection to the local database, opened at its first use. Throws SqlException when it cannot be opened.
     QSqlDatabase &database();
+    /// Has the connection record which columns each statement changes, for the synchronisation to send only those.
+    /// Called when it opens and after each synchronisation, which may have made or changed the tables.
+    void recordChanges();
 
     /// The one portal client, shared by all threads.
     RemoteData *remoteData() { return &m_remoteData; }

@@ -3,8 +3,10 @@
 #include "exceptions.h"
 #include "filelogger.h"
 #include "localdata.h"
+#include "orderdatabase.h"
 #include "paths.h"
 #include "testing.h"
+#include "transaction.h"
 
 class LocalDataTest : public QObject
 {
@@ -70,6 +72,51 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(GenericException, data.updateBouteille(99, {{"Vin_id", 5}}));
         QVERIFY_THROWS_EXCEPTION(GenericException, data.recordSyncState("Bouteille", 99));
         QVERIFY_THROWS_EXCEPTION(SqlException, data.updateBouteille(known, {{"NoSuchColumn", 5}}));
+    }
+
+    void recordsTheColumnsThatEachWriteChanges()
+    {
+        const DatabaseFixture db;
+        LocalData data(db.database());
+        const TestCellar cellar = db.addCellar("Cave");
+        const quint64 rack = db.addStorage(cellar.rootId, "Casier");
+        const quint64 known = db.addBottle(rack);
+        const quint64 other = db.addBottle(cellar.rootId);
+        const auto recorded = [&db](const QString &table, quint64 id) {
+            return sqlValue(db.database(),
+                            "SELECT group_concat(SyncChange_column, ' ') FROM (SELECT SyncChange_column FROM SyncChange"
+                            " WHERE SyncChange_table = ? AND SyncChange_row = ? ORDER BY 1)",
+                            {table, id})
+                .toString();
+        };
+
+        // A column written with the value it had counts too: the user chose it.
+        data.updateBouteille(known, {{"Bouteille_comment", "Carafer"}, {"Bouteille_prix", 12.5}});
+        data.replaceStorage(rack, cellar.rootId);
+        QCOMPARE(recorded("Bouteille", known), "Bouteille_comment Bouteille_prix ElementDeRangement_id");
+        // The synchronisation's own writes say that the row is synchronised.
+        data.updateBouteille(other, {{"Bouteille_comment", "Du portail"}, {"syncState", 0}});
+        QCOMPARE(recorded("Bouteille", other), "");
+
+        Database orders;
+        orders.setDatabase(db.database());
+        Transaction order;
+        order.setType(Transaction::Withdrawal);
+        QVERIFY(order.create(orders.transactionFactory()));
+        QVERIFY(order.addBottle(other));
+        runSql(db.database(), "UPDATE `Transaction` SET syncState = 0");
+        runSql(db.database(), "UPDATE BouteilleTransaction SET syncState = 0");
+        QVERIFY(order.setComment("Pour Noël"));
+        QVERIFY(order.setBottleSourceStatus(other, Transaction::Accepted));
+        QCOMPARE(recorded("Transaction", order.id()), "Transaction_comment");
+        QCOMPARE(
+            recorded("BouteilleTransaction",
+                     sqlValue(db.database(), "SELECT BouteilleTransaction_id FROM BouteilleTransaction").toULongLong()),
+            "BouteilleTransaction_sourceStatus");
+
+        // A deleted row takes its record with it.
+        data.deleteBouteille(known);
+        QCOMPARE(db.count("SyncChange", "SyncChange_table = 'Bouteille'"), 0);
     }
 
     void bindsNullsByType()

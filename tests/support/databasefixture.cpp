@@ -20,6 +20,7 @@ DatabaseFixture::DatabaseFixture()
         runSql(database(), statement);
     insert("SystemUser", {{"SystemUser_id", userId}, {"SystemUser_login", "alice"}});
     transaction.commit();
+    Application::instance()->recordChanges();
 }
 
 QSqlDatabase &DatabaseFixture::database() const

@@ -25,7 +25,11 @@ quint64 SignedInFixture::rootId() const
 bool SignedInFixture::synchronize() const
 {
     Application *application = Application::instance();
-    return CSynchro(application->database()).synchronize(application->remoteData(), TAVERNOL_VERSION, TAVERNOL_VERSION);
+    const bool done =
+        CSynchro(application->database()).synchronize(application->remoteData(), TAVERNOL_VERSION, TAVERNOL_VERSION);
+    // As the home page does after every run.
+    application->recordChanges();
+    return done;
 }
 
 QVariant SignedInFixture::localValue(const QString &statement, const QVariantList &values) const

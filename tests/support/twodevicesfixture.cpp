@@ -1,6 +1,7 @@
 #include "twodevicesfixture.h"
 
 #include "checkedsql.h"
+#include "syncchanges.h"
 #include "synchro.h"
 #include "syncstate.h"
 
@@ -49,9 +50,16 @@ void Device::startAfresh()
 
 bool Device::synchronize()
 {
-    CSynchro synchro(database());
-    const bool done = synchro.synchronize(&m_remote, TAVERNOL_VERSION, TAVERNOL_VERSION);
-    m_error = synchro.lastError();
+    // As the application does: the run on a connection of its own, and the screens' connection records what they
+    // change, once the tables are there.
+    bool done = false;
+    {
+        const ScopedConnection connection(database().databaseName());
+        CSynchro synchro(connection.database());
+        done = synchro.synchronize(&m_remote, TAVERNOL_VERSION, TAVERNOL_VERSION);
+        m_error = synchro.lastError();
+    }
+    SyncChanges::recordOn(database());
     return done;
 }
 

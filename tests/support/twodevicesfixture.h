@@ -5,7 +5,8 @@
 
 #include <memory>
 
-/// One device: a database file of its own and a portal client of its own, signed in as one account.
+/// One device: a database file of its own and a portal client of its own, signed in as one account. Its connection
+/// is that of the screens, which records the columns that they change; each run has a connection of its own.
 class Device
 {
 public:

@@ -58,8 +58,9 @@ Changes makeChanges(TwoDevicesFixture &portal)
     return changes;
 }
 
-/// Alice's cellarman, who keeps two of her bottles; both devices have synchronised since. Returns those bottles.
-QList<quint64> giveToCellarman(TwoDevicesFixture &portal)
+/// Alice's cellarman, who keeps two of her bottles; both devices have synchronised since, or only the first one.
+/// Returns those bottles.
+QList<quint64> giveToCellarman(TwoDevicesFixture &portal, bool secondLearns = true)
 {
     const quint64 cellarman = portal.addCellarman(TwoDevicesFixture::login, "Chais du Port");
     const QVariant root = portal.value("SELECT MIN(ElementDeRangement_id) FROM ElementDeRangement "
@@ -74,28 +75,35 @@ QList<quint64> giveToCellarman(TwoDevicesFixture &portal)
            "WHERE Bouteille_id IN (?, ?)",
            {root, held[0], held[1]});
     for (Device *device : {&portal.first(), &portal.second()}) {
+        if (device == &portal.second() && !secondLearns)
+            break;
         if (!device->synchronize())
             qFatal("%s", qPrintable(device->lastError()));
     }
     return held;
 }
 
-/// Writes on the first device a withdrawal of these bottles, collected on site; both devices synchronise. Returns the
-/// order's id.
-quint64 writeWithdrawal(TwoDevicesFixture &portal, const QList<quint64> &bottles)
+/// Writes on a device an order of these bottles, collected on site or taken to the cellarman, as the orders tab does.
+/// Returns the order's id.
+quint64 writeOrder(Device &device, Transaction::Type type, const QList<quint64> &bottles)
 {
-    Device &device = portal.first();
     Database orders;
     orders.setDatabase(device.database());
     OrderRequest request;
     request.cellarmanId = device.value("SELECT MIN(Caviste_id) FROM Caviste").toULongLong();
-    request.type = Transaction::Withdrawal;
-    OrderWriter(orders).write(request, QSet<quint64>(bottles.begin(), bottles.end()));
-    for (Device *synchronised : {&device, &portal.second()}) {
+    request.type = type;
+    return OrderWriter(orders).write(request, QSet<quint64>(bottles.begin(), bottles.end()));
+}
+
+/// Writes on the first device a withdrawal of these bottles; both devices synchronise. Returns the order's id.
+quint64 writeWithdrawal(TwoDevicesFixture &portal, const QList<quint64> &bottles)
+{
+    writeOrder(portal.first(), Transaction::Withdrawal, bottles);
+    for (Device *synchronised : {&portal.first(), &portal.second()}) {
         if (!synchronised->synchronize())
             qFatal("%s", qPrintable(synchronised->lastError()));
     }
-    return device.value("SELECT MAX(Transaction_id) FROM `Transaction`").toULongLong();
+    return portal.first().value("SELECT MAX(Transaction_id) FROM `Transaction`").toULongLong();
 }
 
 /// The exit date of a bottle where the portal and both devices agree on it and have nothing left to send, "none"
@@ -121,6 +129,88 @@ quint64 storeLine(Device &device, quint64 order, quint64 bottle)
     const quint64 own = device.value("SELECT MIN(Cave_id) FROM Cave WHERE Caviste_id IS NULL").toULongLong();
     OrderReception(device.database()).store(withdrawal, bottle, own);
     return device.value("SELECT MAX(Bouteille_id) FROM Bouteille WHERE syncState = 1").toULongLong();
+}
+
+/// A processed withdrawal of one bottle, which both devices know of, and whose line the first device stored and sent.
+struct FirstReception
+{
+    quint64 order = 0;
+    quint64 bottle = 0;
+    /// The first device's copy, as the portal keeps it.
+    quint64 keptId = 0;
+    /// A rack of the user's cellar, where a copy may move.
+    quint64 rack = 0;
+    /// The rows of Bouteille on the portal before the reception.
+    int bottles = 0;
+};
+
+FirstReception storeFirstOnFirst(TwoDevicesFixture &portal)
+{
+    Device &first = portal.first();
+    const quint64 ownCellar = first.value("SELECT MIN(Cave_id) FROM Cave WHERE Caviste_id IS NULL").toULongLong();
+    first.add(
+        "ElementDeRangement",
+        {{"Cave_id", ownCellar},
+         {"ElementDeRangement_ref",
+          first.value("SELECT MIN(ElementDeRangement_id) FROM ElementDeRangement WHERE Cave_id = ?", {ownCellar})},
+         {"ElementDeRangement_desc", "Casier du bas"}});
+    FirstReception reception;
+    reception.bottle = giveToCellarman(portal).first();
+    reception.order = writeWithdrawal(portal, {reception.bottle});
+    reception.rack =
+        first
+            .value(
+                "SELECT ElementDeRangement_id FROM ElementDeRangement WHERE ElementDeRangement_desc = 'Casier du bas'")
+            .toULongLong();
+    portal.setOrder(reception.order, 3);
+    for (Device *device : {&first, &portal.second()}) {
+        if (!device->synchronize())
+            qFatal("%s", qPrintable(device->lastError()));
+    }
+    reception.bottles = portal.count("Bouteille");
+    storeLine(first, reception.order, reception.bottle);
+    if (!first.synchronize())
+        qFatal("%s", qPrintable(first.lastError()));
+    reception.keptId = first.value("SELECT MAX(Bouteille_id) FROM Bouteille").toULongLong();
+    return reception;
+}
+
+/// The columns of a bottle that the users change, as one text.
+QString bottleOf(const QSqlDatabase &database, quint64 bottle)
+{
+    return sqlValue(database,
+                    "SELECT ElementDeRangement_id || ' | ' || IFNULL(Bouteille_dSortie, 'present') || ' | '"
+                    " || IFNULL(NULLIF(Bouteille_comment, ''), '-') || ' | ' || IFNULL(Bouteille_prix, '-') || ' | '"
+                    " || IFNULL(NULLIF(Tag_sn, ''), '-') FROM Bouteille WHERE Bouteille_id = ?",
+                    {bottle})
+        .toString();
+}
+
+/// A change that a user makes to a bottle through the window: the column, its value, and the column of bottleOf().
+struct BottleChange
+{
+    QString column;
+    QVariant value;
+    int shown;
+};
+
+const QHash<QString, BottleChange> &bottleChanges()
+{
+    static const QHash<QString, BottleChange> changes{
+        {"drink", {"Bouteille_dSortie", "2026-12-29 21:30:00", 1}},
+        {"comment", {"Bouteille_comment", "Pour la Saint-Sylvestre", 2}},
+        {"price", {"Bouteille_prix", 31.5, 3}},
+        {"tag", {"Tag_sn", "1234567890123", 4}},
+    };
+    return changes;
+}
+
+/// bottleOf() as it must be once the change has been made.
+QString changed(const QString &bottle, const BottleChange &change)
+{
+    QStringList columns = bottle.split(" | ");
+    columns[change.shown] = change.value.toString();
+    return columns.join(" | ");
 }
 
 } // namespace
@@ -275,7 +365,12 @@ private slots:
         portal.compareEverywhere(true);
         QCOMPARE(exitEverywhere(held[1]), "2026-01-02 03:04:05");
         const QString again = exitEverywhere(held[0]);
-        QVERIFY2(again != "none" && again != "differs", qPrintable(again));
+        // In local time, as every exit date is.
+        const QDateTime created = QDateTime::fromString(
+            portal.value("SELECT Transaction_dCreate FROM `Transaction` WHERE Transaction_id = ?", {order}).toString(),
+            "yyyy-MM-dd hh:mm:ss");
+        QCOMPARE(again,
+                 QDateTime(created.date(), created.time(), Qt::UTC).toLocalTime().toString("yyyy-MM-dd hh:mm:ss"));
         portal.compareEverywhere(true);
         QCOMPARE(exitEverywhere(held[0]), again);
     }
@@ -483,6 +578,235 @@ private slots:
         QCOMPARE(portal.first().count("Bouteille"), bottles + 1);
         QCOMPARE(portal.count("BouteilleTransaction", "BouteilleTransaction_sourceStatus = 1"), 1);
         portal.compareEverywhere(true);
+    }
+
+    void aStaleDeviceChangesOnlyWhatItChanged_data()
+    {
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("staleFirst");
+        // What happened to the bottle on the first device and at the cellarman's since the second one last
+        // synchronised; then the second one changes a column of it, and the two synchronise in either order.
+        for (const char *elsewhere :
+             {"deposit processed", "withdrawal processed", "withdrawal received",
+              "withdrawal of a bottle it saw at home", "drunk on the other device", "commented on the other device"}) {
+            for (const char *change : {"comment", "price", "drink"}) {
+                for (const bool staleFirst : {true, false})
+                    QTest::addRow("%s, %s, %s first", elsewhere, change, staleFirst ? "stale" : "other")
+                        << QString(elsewhere) << QString(change) << staleFirst;
+            }
+        }
+    }
+
+    void aStaleDeviceChangesOnlyWhatItChanged()
+    {
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, change);
+        QFETCH(bool, staleFirst);
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        Device &stale = portal.second();
+        const bool withdrawn = elsewhere.startsWith("withdrawal");
+        quint64 bottle = first.value("SELECT MIN(Bouteille_id) FROM Bouteille").toULongLong();
+        if (withdrawn || elsewhere.startsWith("deposit")) {
+            const QList<quint64> held = giveToCellarman(portal, !elsewhere.endsWith("at home"));
+            if (withdrawn)
+                bottle = held.first();
+        }
+
+        if (elsewhere == "deposit processed" || withdrawn) {
+            const quint64 order =
+                writeOrder(first, withdrawn ? Transaction::Withdrawal : Transaction::Deposit, {bottle});
+            QVERIFY(first.synchronize());
+            portal.setOrder(first.value("SELECT MAX(Transaction_id) FROM `Transaction`").toULongLong(), 3);
+            QVERIFY(first.synchronize());
+            if (elsewhere == "withdrawal received") {
+                storeLine(first, first.value("SELECT MAX(Transaction_id) FROM `Transaction`").toULongLong(), bottle);
+                QVERIFY(first.synchronize());
+            }
+            Q_UNUSED(order);
+        } else if (elsewhere == "drunk on the other device") {
+            first.change("Bouteille", bottle, {{"Bouteille_dSortie", "2026-12-28 19:00:00"}});
+            QVERIFY(first.synchronize());
+        } else {
+            first.change("Bouteille", bottle, {{"Bouteille_comment", "Carafer une heure"}});
+            QVERIFY(first.synchronize());
+        }
+        const QString before = bottleOf(portal.database(), bottle);
+        const QString others = QString("SystemUser_id = %1 AND Bouteille_id <> %2").arg(portal.userId()).arg(bottle);
+        const QStringList otherBottles = TwoDevicesFixture::rowsOf(portal.database(), "Bouteille", others);
+
+        const BottleChange &made = bottleChanges()[change];
+        stale.change("Bouteille", bottle, {{made.column, made.value}});
+        portal.clearRequests();
+        if (staleFirst) {
+            QVERIFY2(stale.synchronize(), qPrintable(stale.lastError()));
+            QVERIFY2(first.synchronize(), qPrintable(first.lastError()));
+        } else {
+            QVERIFY2(first.synchronize(), qPrintable(first.lastError()));
+            QVERIFY2(stale.synchronize(), qPrintable(stale.lastError()));
+        }
+        const QList<SeenRequest> updates = portal.requests("updateRecords");
+        portal.compareEverywhere(true);
+        // The same column changed on both sides: the later upload wins, as the stale one is here.
+        QCOMPARE(bottleOf(portal.database(), bottle), changed(before, made));
+        QCOMPARE(bottleOf(first.database(), bottle), changed(before, made));
+        QCOMPARE(TwoDevicesFixture::rowsOf(portal.database(), "Bouteille", others), otherBottles);
+        // The stale device's update names that column alone.
+        for (const SeenRequest &update : updates) {
+            if (update.parameters.value("table") == "Bouteille")
+                QCOMPARE(update.parameters.value("fields"), made.column.toLatin1() + "[nc]Bouteille_id");
+        }
+    }
+
+    void aCopyThatGivesWayHandsOverWhatTheUserChangedOnIt_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<bool>("keptCopyChanged");
+        QTest::addColumn<bool>("replyLost");
+        QTest::newRow("drink") << QStringList{"drink"} << false << false;
+        QTest::newRow("comment, price and tag") << QStringList{"comment", "price", "tag"} << false << false;
+        QTest::newRow("drink, the kept copy commented") << QStringList{"drink"} << true << false;
+        QTest::newRow("comment, the kept copy commented too") << QStringList{"comment"} << true << false;
+        QTest::newRow("move and note") << QStringList{"move", "note"} << false << false;
+        QTest::newRow("drink, the reply lost") << QStringList{"drink"} << false << true;
+    }
+
+    void aCopyThatGivesWayHandsOverWhatTheUserChangedOnIt()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(bool, keptCopyChanged);
+        QFETCH(bool, replyLost);
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        Device &second = portal.second();
+        const FirstReception reception = storeFirstOnFirst(portal);
+        const quint64 keptId = reception.keptId;
+        if (keptCopyChanged) {
+            first.change("Bouteille", keptId, {{"Bouteille_comment", "Gardée par A"}});
+            QVERIFY(first.synchronize());
+        }
+        QString expected = bottleOf(portal.database(), keptId);
+        const quint64 copy = storeLine(second, reception.order, reception.bottle);
+        for (const QString &change : changes) {
+            if (change == "move") {
+                second.change("Bouteille", copy, {{"ElementDeRangement_id", reception.rack}});
+                QStringList columns = expected.split(" | ");
+                columns[0] = QString::number(reception.rack);
+                expected = columns.join(" | ");
+            } else if (change == "note") {
+                second.add(
+                    "Appreciation",
+                    {{"Bouteille_id", copy}, {"Appreciation_commentaire", "Fruits noirs"}, {"Appreciation_note", 8}});
+            } else {
+                const BottleChange &made = bottleChanges()[change];
+                second.change("Bouteille", copy, {{made.column, made.value}});
+                expected = changed(expected, made);
+            }
+        }
+        if (replyLost) {
+            portal.inject("insertRecords", Fault::dropReply());
+            QVERIFY(!second.synchronize());
+            portal.clearFaults();
+        }
+        QVERIFY2(second.synchronize(), qPrintable(second.lastError()));
+        QVERIFY2(first.synchronize(), qPrintable(first.lastError()));
+        portal.compareEverywhere(true);
+        QCOMPARE(portal.count("Bouteille"), reception.bottles + 1);
+        QCOMPARE(bottleOf(portal.database(), keptId), expected);
+        QCOMPARE(bottleOf(first.database(), keptId), expected);
+        if (changes.contains("note"))
+            QCOMPARE(portal.count("Appreciation", QString("Bouteille_id = %1 AND Appreciation_note = 8").arg(keptId)),
+                     1);
+    }
+
+    void aCopyGivesWayWhicheverReplyIsLost()
+    {
+        // B stores the line that A stored first, drinks its copy and notes it; the portal does what it asks, and the
+        // reply is lost.
+        const auto prepare = [](TwoDevicesFixture &portal) {
+            const FirstReception reception = storeFirstOnFirst(portal);
+            const quint64 copy = storeLine(portal.second(), reception.order, reception.bottle);
+            portal.second().change("Bouteille", copy, {{"Bouteille_dSortie", "2026-12-29 21:30:00"}});
+            portal.second().add("Appreciation", {{"Bouteille_id", copy}, {"Appreciation_note", 8}});
+            portal.clearRequests();
+            return reception;
+        };
+        QStringList requests;
+        {
+            TwoDevicesFixture portal;
+            prepare(portal);
+            QVERIFY(portal.second().synchronize());
+            requests = portal.requestNames();
+        }
+        for (int cut = 0; cut < requests.size(); ++cut) {
+            TwoDevicesFixture portal;
+            const FirstReception reception = prepare(portal);
+            const QByteArray where = QString("reply lost at %1 (%2)").arg(cut).arg(requests[cut]).toLatin1();
+            portal.inject({}, {Fault::DropReply}, 1, cut);
+            QVERIFY2(!portal.second().synchronize(), where);
+            portal.clearFaults();
+            QVERIFY2(portal.second().synchronize(), qPrintable(where + ": " + portal.second().lastError()));
+            portal.compareEverywhere(true);
+            if (QTest::currentTestFailed())
+                QFAIL(where);
+            QVERIFY2(portal.count("Bouteille") == reception.bottles + 1, where);
+            QVERIFY2(portal.value("SELECT Bouteille_dSortie FROM Bouteille WHERE Bouteille_id = ?", {reception.keptId})
+                         == "2026-12-29 21:30:00",
+                     where);
+            QVERIFY2(portal.count("Appreciation",
+                                  QString("Bouteille_id = %1 AND Appreciation_note = 8").arg(reception.keptId))
+                         == 1,
+                     where);
+        }
+    }
+
+    void aDeviceHoldingTwoCopiesOfALineSynchronisesAgain_data()
+    {
+        QTest::addColumn<bool>("runCut");
+        QTest::newRow("stored while its run downloads the bottles") << false;
+        QTest::newRow("stored after a run cut between the bottles and the lines") << true;
+    }
+
+    void aDeviceHoldingTwoCopiesOfALineSynchronisesAgain()
+    {
+        QFETCH(bool, runCut);
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        Device &second = portal.second();
+        const quint64 bottle = giveToCellarman(portal).first();
+        const quint64 order = writeWithdrawal(portal, {bottle});
+        portal.setOrder(order, 3);
+        QVERIFY(first.synchronize());
+        QVERIFY(second.synchronize());
+        const int bottles = portal.count("Bouteille");
+        storeLine(first, order, bottle);
+        QVERIFY(first.synchronize());
+        const quint64 keptId = first.value("SELECT MAX(Bouteille_id) FROM Bouteille").toULongLong();
+
+        // B comes to hold A's copy and one of its own.
+        const auto storeOnB = [&] {
+            const quint64 copy = storeLine(second, order, bottle);
+            second.change("Bouteille", copy, {{"Bouteille_comment", "Stockée par B"}});
+        };
+        if (runCut) {
+            portal.inject("getBouteilleTransaction", Fault::error("Busy"));
+            QVERIFY(!second.synchronize());
+            portal.clearFaults();
+            storeOnB();
+        } else {
+            portal.inject("getBouteille", Fault::before(storeOnB));
+            QVERIFY2(second.synchronize(), qPrintable(second.lastError()));
+        }
+        QCOMPARE(second.count("Bouteille"), bottles + 2);
+
+        QVERIFY2(second.synchronize(), qPrintable(second.lastError()));
+        QVERIFY2(second.synchronize(), qPrintable(second.lastError()));
+        portal.compareEverywhere(true);
+        QCOMPARE(portal.count("Bouteille"), bottles + 1);
+        QCOMPARE(second.count("Bouteille"), bottles + 1);
+        QCOMPARE(portal.value("SELECT Bouteille_comment FROM Bouteille WHERE Bouteille_id = ?", {keptId}),
+                 "Stockée par B");
     }
 
     void changesOfOneSecondAllComeDown()

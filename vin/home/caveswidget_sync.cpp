@@ -188,6 +188,8 @@ void CavesWidget::finishSynchronisation()
     delete syncThread; // waits for its run to return
     syncThread = nullptr;
     syncThreadEnded = false;
+    // The run may have made the tables, or changed them.
+    Application::instance()->recordChanges();
 
     if (!closing) {
         if (disconnecting) {

@@ -45,7 +45,7 @@ public:
 
     /// An SQL condition on a row of BouteilleTransaction: a line whose bottle the cellarman keeps. The user has nothing
     /// to answer for it.
-    static constexpr auto &keptLine = OrderLines::kept;
+    static inline const QString &keptLine = OrderLines::kept;
 
     explicit Transaction(QObject *parent = nullptr);
     Transaction(TransactionFactory *factory, quint64 id, QObject *parent = nullptr);

@@ -113,7 +113,7 @@ LigneCommande::LigneCommande(Transaction &transaction, Bottle &bottle, QWidget *
     const uint destination = transaction.bottleDestStatus(m_bottleId);
     const uint answer = transaction.bottleSourceStatus(m_bottleId);
 
-    const bool kept = type == Transaction::Withdrawal && destination == Transaction::Cancelled;
+    const bool kept = OrderLines::isKept(int(type), int(destination), int(answer));
     const bool comesBack =
         (type == Transaction::Deposit && destination == Transaction::Cancelled)
         || (!kept && type == Transaction::Withdrawal && transaction.destStatus() == Transaction::Processed);
