@@ -53,9 +53,12 @@ bool recordOn(const QSqlDatabase &database)
     if (!tables.contains("Bouteille"))
         return false;
     prepare(database);
-    // One trigger a column: only "UPDATE OF" tells which columns a statement sets, also to the value they had.
+    // One trigger a column: only "UPDATE OF" tells which columns a statement sets, also to the value they had. A row
+    // that was waiting to be sent with nothing recorded, as an earlier release left it, goes up whole: a record of
+    // this change alone would keep the earlier ones from the portal.
     const QString changed = "CREATE TEMP TRIGGER IF NOT EXISTS `%1%2_%3` AFTER UPDATE OF %3 ON `%2`"
-                            " WHEN NEW.syncState <> %4 BEGIN"
+                            " WHEN NEW.syncState <> %4 AND (OLD.syncState <> %5 OR EXISTS (SELECT 1 FROM SyncChange"
+                            " WHERE SyncChange_table = '%2' AND SyncChange_row = OLD.%2_id)) BEGIN"
                             " INSERT OR IGNORE INTO SyncChange VALUES ('%2', NEW.%2_id, '%3'); END";
     const QString deleted = "CREATE TEMP TRIGGER IF NOT EXISTS `%1%2` AFTER DELETE ON `%2` BEGIN"
                             " DELETE FROM SyncChange WHERE SyncChange_table = '%2' AND SyncChange_row = OLD.%2_id; END";
@@ -63,7 +66,8 @@ bool recordOn(const QSqlDatabase &database)
         if (table.sentColumns.isEmpty() || !tables.contains(table.name))
             continue;
         for (const QString &column : table.sentColumns)
-            runSql(database, changed.arg(triggerPrefix, table.name, column, QString::number(SyncState::Synchronised)));
+            runSql(database, changed.arg(triggerPrefix, table.name, column, QString::number(SyncState::Synchronised),
+                                         QString::number(SyncState::Modified)));
         runSql(database, deleted.arg(triggerPrefix, table.name));
     }
     return true;

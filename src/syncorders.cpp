@@ -15,15 +15,21 @@ constexpr qint64 hour = 60 * 60;
 /// The two clock readings of an order's writing may fall in two seconds, or more on a slow device.
 constexpr qint64 slowestWriting = 2;
 
-/// Each withdrawn bottle with the last withdrawal line that names it, lines of later orders having higher ids.
+/// Each withdrawn bottle with the withdrawal line that decides where it is: the last one that takes it out, else the
+/// last one, lines of later orders having higher ids. Two devices unaware of each other may have put one bottle in two
+/// withdrawals; once it left by one of them, the other one's cancellation brings nothing back.
 QSqlQuery withdrawnBottles(const QSqlDatabase &database)
 {
+    const QString going = QString("BouteilleTransaction_destStatus BETWEEN %1 AND %2")
+                              .arg(OrderLines::toProcess)
+                              .arg(OrderLines::processed);
     return runSql(
         database,
         QString("WITH line AS ("
                 "  SELECT Bouteille_id, BouteilleTransaction_ddm AS stamp, syncState AS lineState,"
-                "   %1 AS kept, BouteilleTransaction_destStatus BETWEEN ? AND ? AS going, Transaction_id,"
-                "   ROW_NUMBER() OVER (PARTITION BY Bouteille_id ORDER BY BouteilleTransaction_id DESC) AS rank"
+                "   %1 AS kept, %3 AS going, Transaction_id,"
+                "   ROW_NUMBER() OVER (PARTITION BY Bouteille_id"
+                "    ORDER BY IFNULL(%3, 0) DESC, BouteilleTransaction_id DESC) AS rank"
                 "  FROM BouteilleTransaction WHERE Transaction_id IN"
                 "   (SELECT Transaction_id FROM `Transaction` WHERE Transaction_type = ?))"
                 " SELECT b.Bouteille_id, b.Bouteille_dSortie, o.Transaction_dCreate, line.kept, b.syncState,"
@@ -35,9 +41,8 @@ QSqlQuery withdrawnBottles(const QSqlDatabase &database)
                 " FROM line JOIN Bouteille AS b USING (Bouteille_id)"
                 " JOIN `Transaction` AS o USING (Transaction_id)"
                 " WHERE line.rank = 1 AND (line.kept OR line.going)")
-            .arg(OrderLines::kept, settledColumn),
-        {OrderLines::toProcess, OrderLines::processed, OrderLines::withdrawal, SyncState::Synchronised,
-         SyncState::Synchronised});
+            .arg(OrderLines::kept, settledColumn, going),
+        {OrderLines::withdrawal, SyncState::Synchronised, SyncState::Synchronised});
 }
 
 /// The order's creation, kept in UTC, as the local time in which the device writes every exit date.

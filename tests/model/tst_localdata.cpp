@@ -97,6 +97,12 @@ private slots:
         // The synchronisation's own writes say that the row is synchronised.
         data.updateBouteille(other, {{"Bouteille_comment", "Du portail"}, {"syncState", 0}});
         QCOMPARE(recorded("Bouteille", other), "");
+        // A row that an earlier release changed and did not send has no record and goes up whole, also once it is
+        // changed again here: a record of the later change alone would leave the earlier one on this computer.
+        const quint64 earlier = db.addBottle(rack);
+        runSql(db.database(), "UPDATE Bouteille SET syncState = 2 WHERE Bouteille_id = ?", {earlier});
+        data.updateBouteille(earlier, {{"Bouteille_prix", 8.0}});
+        QCOMPARE(recorded("Bouteille", earlier), "");
 
         Database orders;
         orders.setDatabase(db.database());

@@ -375,6 +375,40 @@ private slots:
         QCOMPARE(exitEverywhere(held[0]), again);
     }
 
+    void aBottleThatLeftByOneWithdrawalStaysOutWhenTheOtherIsCancelled_data()
+    {
+        QTest::addColumn<bool>("secondFirst");
+        QTest::newRow("the first order processed") << false;
+        QTest::newRow("the second order processed") << true;
+    }
+
+    /// Two devices that had not heard of each other's order both withdrew one bottle; the cellarman processes one
+    /// order and, refused the other one's line, cancels it.
+    void aBottleThatLeftByOneWithdrawalStaysOutWhenTheOtherIsCancelled()
+    {
+        QFETCH(bool, secondFirst);
+        TwoDevicesFixture portal;
+        const quint64 bottle = giveToCellarman(portal).first();
+        writeOrder(portal.first(), Transaction::Withdrawal, {bottle});
+        QVERIFY(portal.first().synchronize());
+        const quint64 firstOrder = portal.first().value("SELECT MAX(Transaction_id) FROM `Transaction`").toULongLong();
+        writeOrder(portal.second(), Transaction::Withdrawal, {bottle});
+        QVERIFY(portal.second().synchronize());
+        const quint64 secondOrder =
+            portal.second().value("SELECT MAX(Transaction_id) FROM `Transaction`").toULongLong();
+        QVERIFY(firstOrder != secondOrder);
+
+        portal.setOrder(secondFirst ? secondOrder : firstOrder, 3);
+        portal.setOrder(secondFirst ? firstOrder : secondOrder, 4, bottle);
+        for (int run = 0; run < 2; ++run) {
+            QVERIFY(portal.first().synchronize());
+            QVERIFY(portal.second().synchronize());
+        }
+        portal.compareEverywhere(true);
+        const QString exit = exitEverywhere(portal, bottle);
+        QVERIFY2(exit != "none" && exit != "differs", qPrintable(exit));
+    }
+
     void theExitDateOfAnOrderIsItsCreationInSomeZone_data()
     {
         QTest::addColumn<QString>("exit");
