@@ -23,26 +23,25 @@ QSqlQuery withdrawnBottles(const QSqlDatabase &database)
     const QString going = QString("BouteilleTransaction_destStatus BETWEEN %1 AND %2")
                               .arg(OrderLines::toProcess)
                               .arg(OrderLines::processed);
-    return runSql(
-        database,
-        QString("WITH line AS ("
-                "  SELECT Bouteille_id, BouteilleTransaction_ddm AS stamp, syncState AS lineState,"
-                "   %1 AS kept, %3 AS going, Transaction_id,"
-                "   ROW_NUMBER() OVER (PARTITION BY Bouteille_id"
-                "    ORDER BY IFNULL(%3, 0) DESC, BouteilleTransaction_id DESC) AS rank"
-                "  FROM BouteilleTransaction WHERE Transaction_id IN"
-                "   (SELECT Transaction_id FROM `Transaction` WHERE Transaction_type = ?))"
-                " SELECT b.Bouteille_id, b.Bouteille_dSortie, o.Transaction_dCreate, line.kept, b.syncState,"
-                "  line.lineState = ? AND b.syncState = ? AND b.Bouteille_ddm < line.stamp,"
-                "  EXISTS (SELECT 1 FROM SyncChange WHERE SyncChange_table = 'Bouteille'"
-                "   AND SyncChange_row = b.Bouteille_id AND SyncChange_column = '%2'),"
-                "  EXISTS (SELECT 1 FROM SyncChange WHERE SyncChange_table = 'Bouteille'"
-                "   AND SyncChange_row = b.Bouteille_id)"
-                " FROM line JOIN Bouteille AS b USING (Bouteille_id)"
-                " JOIN `Transaction` AS o USING (Transaction_id)"
-                " WHERE line.rank = 1 AND (line.kept OR line.going)")
-            .arg(OrderLines::kept, settledColumn, going),
-        {OrderLines::withdrawal, SyncState::Synchronised, SyncState::Synchronised});
+    return runSql(database,
+                  QString("WITH line AS ("
+                          "  SELECT Bouteille_id, BouteilleTransaction_ddm AS stamp, syncState AS lineState,"
+                          "   %1 AS kept, %3 AS going, Transaction_id,"
+                          "   ROW_NUMBER() OVER (PARTITION BY Bouteille_id"
+                          "    ORDER BY IFNULL(%3, 0) DESC, BouteilleTransaction_id DESC) AS rank"
+                          "  FROM BouteilleTransaction WHERE Transaction_id IN"
+                          "   (SELECT Transaction_id FROM `Transaction` WHERE Transaction_type = ?))"
+                          " SELECT b.Bouteille_id, b.Bouteille_dSortie, o.Transaction_dCreate, line.kept, b.syncState,"
+                          "  line.lineState = ? AND b.syncState = ? AND b.Bouteille_ddm < line.stamp,"
+                          "  EXISTS (SELECT 1 FROM SyncChange WHERE SyncChange_table = 'Bouteille'"
+                          "   AND SyncChange_row = b.Bouteille_id AND SyncChange_column = '%2'),"
+                          "  EXISTS (SELECT 1 FROM SyncChange WHERE SyncChange_table = 'Bouteille'"
+                          "   AND SyncChange_row = b.Bouteille_id)"
+                          " FROM line JOIN Bouteille AS b USING (Bouteille_id)"
+                          " JOIN `Transaction` AS o USING (Transaction_id)"
+                          " WHERE line.rank = 1 AND (line.kept OR line.going)")
+                      .arg(OrderLines::kept, settledColumn, going),
+                  {OrderLines::withdrawal, SyncState::Synchronised, SyncState::Synchronised});
 }
 
 /// The order's creation, kept in UTC, as the local time in which the device writes every exit date.
