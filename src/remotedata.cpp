@@ -144,9 +144,12 @@ FluxError RemoteData::lastError() const
 QString RemoteData::errorMessage() const
 {
     const QString message = lastError().second;
-    if (!threadUnreadableReplies().contains(m_instanceId))
-        return message;
-    return QCoreApplication::translate("RemoteData", "The portal's answer could not be read. Detail: %1").arg(message);
+    return threadUnreadableReplies().contains(m_instanceId) ? unreadableReplyText(message) : message;
+}
+
+QString RemoteData::unreadableReplyText(const QString &detail)
+{
+    return QCoreApplication::translate("RemoteData", "The portal's answer could not be read. Detail: %1").arg(detail);
 }
 
 void RemoteData::setError(const FluxError &error)

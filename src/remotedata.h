@@ -68,6 +68,8 @@ public:
     /// The last error as the user reads it: the message of lastError(), said to be the portal's answer that could not
     /// be read when that is what it tells of.
     QString errorMessage() const;
+    /// The user's words for a reply that could not be read, followed by what was wrong with it.
+    static QString unreadableReplyText(const QString &detail);
     /// Whether the last request failed for want of a portal rather than by its refusal: the portal's own codes are
     /// negative, those of the network positive.
     bool unreachable() const { return lastError().first.toInt() > 0; }
@@ -147,6 +149,8 @@ public:
     /// Throws NetworkException when the portal cannot be reached.
     static UserProfile getEncryptedPassword(const QString &login, const QString &password, const QString &arch,
                                             FluxError &error);
+    /// The error of getEncryptedPassword() as the user reads it, as errorMessage() gives those of the others.
+    static QString signInErrorText(const FluxError &error);
     /// The newest version, its download address and its release notes.
     QStringList getLastVersion(const QString &arch, const QString &version);
     QStringList getLastCode();

@@ -119,6 +119,9 @@ private slots:
             TRY_VERIFY(widget("pb_demarrer")->isEnabled());
             const QString error = widget<QLabel>("l_error")->text();
             QVERIFY2(readable(error), qPrintable(error));
+            // An answer of three rows is read, and its empty profile refused as no connection.
+            if (unreadable && !QString(QTest::currentDataTag()).endsWith("too many fields"))
+                QVERIFY2(error.contains("The portal's answer could not be read. Detail: "), qPrintable(error));
             QCOMPARE(page(), CavesWidget::LoginPage);
             QCOMPARE(readFile(databaseFilePath()), file);
         } else {
