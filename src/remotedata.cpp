@@ -3,6 +3,7 @@
 #include "exceptions.h"
 #include "paths.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 
 #include <atomic>
@@ -34,6 +35,13 @@ QHash<quint64, FluxError> &threadErrors()
 {
     thread_local QHash<quint64, FluxError> errors;
     return errors;
+}
+
+/// The clients whose pending error on the calling thread is a reply that could not be read.
+QSet<quint64> &threadUnreadableReplies()
+{
+    thread_local QSet<quint64> clients;
+    return clients;
 }
 
 } // namespace
@@ -77,6 +85,8 @@ RemoteData &RemoteData::operator=(const RemoteData &other)
         const Account copy = other.account();
         setAccount(copy.user, copy.sessionId);
         setError(other.lastError());
+        if (threadUnreadableReplies().contains(other.m_instanceId))
+            threadUnreadableReplies().insert(m_instanceId);
     }
     return *this;
 }
@@ -131,8 +141,20 @@ FluxError RemoteData::lastError() const
     return threadErrors().value(m_instanceId);
 }
 
+QString RemoteData::errorMessage() const
+{
+    const QString message = lastError().second;
+    return threadUnreadableReplies().contains(m_instanceId) ? unreadableReplyText(message) : message;
+}
+
+QString RemoteData::unreadableReplyText(const QString &detail)
+{
+    return QCoreApplication::translate("RemoteData", "The portal's answer could not be read. Detail: %1").arg(detail);
+}
+
 void RemoteData::setError(const FluxError &error)
 {
+    threadUnreadableReplies().remove(m_instanceId);
     if (error.first.isEmpty())
         threadErrors().remove(m_instanceId);
     else
@@ -142,6 +164,12 @@ void RemoteData::setError(const FluxError &error)
 void RemoteData::setClientError(const QString &message)
 {
     setError({Flux::clientErrorCode, message});
+}
+
+void RemoteData::setUnreadableReplyError(const QString &message)
+{
+    setClientError(message);
+    threadUnreadableReplies().insert(m_instanceId);
 }
 
 ParameterMap RemoteData::withSeparators(ParameterMap parameters)
@@ -256,5 +284,6 @@ RemoteData::Rows RemoteData::splitRowsOfWidth(const QByteArray &reply, qsizetype
 
 void RemoteData::setTooFewColumnsError(qsizetype required, qsizetype given)
 {
-    setClientError(QString("The client required at least %1 columns but %2 was given.").arg(required).arg(given));
+    setUnreadableReplyError(
+        QString("The client required at least %1 columns but %2 was given.").arg(required).arg(given));
 }

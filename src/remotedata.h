@@ -65,7 +65,11 @@ public:
 
     FluxError lastError() const;
     bool hasError() const { return !lastError().first.isEmpty(); }
-    QString errorMessage() const { return lastError().second; }
+    /// The last error as the user reads it: the message of lastError(), said to be the portal's answer that could not
+    /// be read when that is what it tells of.
+    QString errorMessage() const;
+    /// The user's words for a reply that could not be read, followed by what was wrong with it.
+    static QString unreadableReplyText(const QString &detail);
     /// Whether the last request failed for want of a portal rather than by its refusal: the portal's own codes are
     /// negative, those of the network positive.
     bool unreachable() const { return lastError().first.toInt() > 0; }
@@ -145,6 +149,8 @@ public:
     /// Throws NetworkException when the portal cannot be reached.
     static UserProfile getEncryptedPassword(const QString &login, const QString &password, const QString &arch,
                                             FluxError &error);
+    /// The error of getEncryptedPassword() as the user reads it, as errorMessage() gives those of the others.
+    static QString signInErrorText(const FluxError &error);
     /// The newest version, its download address and its release notes.
     QStringList getLastVersion(const QString &arch, const QString &version);
     QStringList getLastCode();
@@ -173,6 +179,8 @@ private:
     void updateLogFile();
     void setError(const FluxError &error);
     void setClientError(const QString &message);
+    /// A client error about a reply that is not in the portal's format; the message tells what was wrong with it.
+    void setUnreadableReplyError(const QString &message);
     void setTooFewColumnsError(qsizetype required, qsizetype given);
 
     QByteArray exchange(const QString &name, const ParameterMap &parameters, const ParameterMap &cookies, int timeout,

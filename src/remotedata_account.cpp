@@ -1,5 +1,11 @@
 #include "remotedata.h"
 
+namespace {
+
+constexpr char misformedAnswer[] = "Misformed or empty response";
+
+} // namespace
+
 UserProfile RemoteData::getEncryptedPassword(const QString &login, const QString &password, const QString &arch,
                                              FluxError &error)
 {
@@ -12,7 +18,7 @@ UserProfile RemoteData::getEncryptedPassword(const QString &login, const QString
 
     const QStringList items = Flux::toText(reply).split(Flux::rowSeparator);
     if (items.size() != 3) {
-        error = {Flux::clientErrorCode, "Misformed or empty response"};
+        error = {Flux::clientErrorCode, misformedAnswer};
         qCritical("%s", qPrintable(error.second));
         return {};
     }
@@ -20,6 +26,12 @@ UserProfile RemoteData::getEncryptedPassword(const QString &login, const QString
             .login = login,
             .password = items.at(1),
             .language = items.at(2)};
+}
+
+QString RemoteData::signInErrorText(const FluxError &error)
+{
+    return error == FluxError(Flux::clientErrorCode, misformedAnswer) ? unreadableReplyText(error.second)
+                                                                      : error.second;
 }
 
 QStringList RemoteData::getLastVersion(const QString &arch, const QString &version)

@@ -77,7 +77,7 @@ void RemoteData::getDashBoard(DashboardPostIts &postIts, QList<DashboardEvent> &
         return;
     const QStringList arrays = Flux::toText(reply).split(Flux::arraySeparator);
     if (arrays.size() != ArrayCount) {
-        setClientError(QString("getDashBoard(): 6 array expected but %1 given").arg(arrays.size()));
+        setUnreadableReplyError(QString("getDashBoard(): 6 array expected but %1 given").arg(arrays.size()));
         return;
     }
 
@@ -87,10 +87,10 @@ void RemoteData::getDashBoard(DashboardPostIts &postIts, QList<DashboardEvent> &
         for (const QString &line : linesOf(arrays.at(array))) {
             const QStringList row = line.split(Flux::columnSeparator);
             if (row.size() != width) {
-                setClientError(QString("getDashBoard(): %1 fields per %2 expected but %3 given")
-                                   .arg(width)
-                                   .arg(kind)
-                                   .arg(row.size()));
+                setUnreadableReplyError(QString("getDashBoard(): %1 fields per %2 expected but %3 given")
+                                            .arg(width)
+                                            .arg(kind)
+                                            .arg(row.size()));
                 return false;
             }
             take(row);

@@ -87,7 +87,7 @@ QPair<QDateTime, QList<quint64>> RemoteData::insertRecords(const QString &table,
     if (hasError())
         return {};
     if (reply.isEmpty()) {
-        setClientError("Forbidden empty response from the server");
+        setUnreadableReplyError("Forbidden empty response from the server");
         return {};
     }
 
@@ -98,7 +98,7 @@ QPair<QDateTime, QList<quint64>> RemoteData::insertRecords(const QString &table,
     }
     const QDateTime date = Flux::parseDateTime(items.first());
     if (!date.isValid()) {
-        setClientError(invalidDateMessage(items.first()));
+        setUnreadableReplyError(invalidDateMessage(items.first()));
         return {};
     }
 
@@ -107,7 +107,7 @@ QPair<QDateTime, QList<quint64>> RemoteData::insertRecords(const QString &table,
         bool ok = false;
         ids << item.toULongLong(&ok);
         if (!ok) {
-            setClientError("The returned id is not a valid integer. Value was `" + item + '\'');
+            setUnreadableReplyError("The returned id is not a valid integer. Value was `" + item + '\'');
             return {date, {}};
         }
     }
@@ -120,7 +120,7 @@ QDateTime RemoteData::updateRecords(const QString &table, const QStringList &fie
         Flux::toText(sessionRequest("updateRecords", uploadParameters(Upload::Update, table, fields, rows)));
     QDateTime date = Flux::parseDateTime(reply);
     if (!hasError() && !date.isValid())
-        setClientError(invalidDateMessage(reply));
+        setUnreadableReplyError(invalidDateMessage(reply));
     return date;
 }
 

@@ -844,12 +844,6 @@
         <translation>Cave en ligne...</translation>
     </message>
     <message>
-        <source>The page could not be written.
-%1</source>
-        <translation>La page n&apos;a pas pu être écrite.
-%1</translation>
-    </message>
-    <message>
         <source>Bottle count</source>
         <translation>Nombre de bouteilles</translation>
     </message>
@@ -1076,6 +1070,10 @@
     <message>
         <source>Unable to roll back</source>
         <translation>Impossible d&apos;annuler les modifications</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1586,21 @@ To be kept</source>
     </message>
 </context>
 <context>
+    <name>PageFailure</name>
+    <message>
+        <source>The page %1 could not be written: the disk is full, or refuses to write. Nothing was opened. Free some space, then print again.</source>
+        <translation>La page %1 n&apos;a pas pu être écrite : le disque est plein, ou refuse l&apos;écriture. Rien n&apos;a été ouvert. Libérez de la place, puis imprimez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be written: the file, or its folder, is read-only. Nothing was opened.</source>
+        <translation>La page %1 n&apos;a pas pu être écrite : le fichier, ou son dossier, est en lecture seule. Rien n&apos;a été ouvert.</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be written: %2. Nothing was opened.</source>
+        <translation>La page %1 n&apos;a pas pu être écrite : %2. Rien n&apos;a été ouvert.</translation>
+    </message>
+</context>
+<context>
     <name>PortalRecordDialog</name>
     <message>
         <source>Search for similarities. Please wait.</source>
@@ -1787,6 +1800,13 @@ de %2</translation>
     </message>
 </context>
 <context>
+    <name>RemoteData</name>
+    <message>
+        <source>The portal&apos;s answer could not be read. Detail: %1</source>
+        <translation>La réponse du portail n&apos;a pas pu être lue. Détail : %1</translation>
+    </message>
+</context>
+<context>
     <name>RequestRecap</name>
     <message>
         <source>History</source>
@@ -1861,6 +1881,10 @@ de %2</translation>
     <message>
         <source>Your cellar&apos;s file</source>
         <translation>Le fichier de votre cave</translation>
+    </message>
+    <message>
+        <source>Tavernol cannot keep your cellar in %1: that is a file, not a folder. Tavernol leaves it as it is. Move or rename that file, then start Tavernol again.</source>
+        <translation>Tavernol ne peut pas garder votre cave dans %1 : c&apos;est un fichier, pas un dossier. Tavernol le laisse tel quel. Déplacez ou renommez ce fichier, puis relancez Tavernol.</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,11 @@ void Application::showStorageFailure(const QString &text, QWidget *parent)
     showFailureBox(storageFailureTitle(), text, parent);
 }
 
+void Application::showFailure(const QString &title, const QString &text, QWidget *parent)
+{
+    showFailureBox(title, text, parent);
+}
+
 void Application::exitWithFailure()
 {
     // A program that outlives its windows, as under test, goes on: it has other ways to end.

@@ -40,6 +40,8 @@ public:
     /// Shows, in a box that waits for the user, why the local database file cannot be used: a text of
     /// storageFailureText(). Over that widget's window while it is shown, or else over the active one.
     static void showStorageFailure(const QString &text, QWidget *parent = nullptr);
+    /// Shows a failure that the user must know of, in the same box with a title of its own.
+    static void showFailure(const QString &title, const QString &text, QWidget *parent = nullptr);
 
     /// Ends the program with a failure status once the event loop is back, where the program ends with its windows.
     static void exitWithFailure();

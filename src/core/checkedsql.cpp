@@ -39,7 +39,9 @@ bool checkedTransaction(const char *file, int line, QSqlDatabase &database)
 
 bool checkedCommit(const char *file, int line, QSqlDatabase &database)
 {
-    return check(database.commit(), file, line, database);
+    // The driver's own commit drops SQLite's code, the one thing that tells a full disk from a fault of the program.
+    QSqlQuery commit(database);
+    return check(commit.exec("COMMIT"), file, line, commit);
 }
 
 bool checkedRollback(const char *file, int line, QSqlDatabase &database)

@@ -21,8 +21,21 @@ enum : int {
 };
 constexpr int primaryCodeMask = 0xff;
 
-/// The tables that every database of this program has once it is created.
+/// The tables that every database of this program has once it is created, whatever its version.
 const QStringList ownTables{"Version", "SystemUser", "SyncAccount", "Bouteille"};
+/// The tables that the program reads and writes, which a database of its own version has all of.
+const QStringList currentTables{
+    "Version",     "SystemUser",   "SyncAccount", "TypeRangement",      "EvenementType",
+    "Caviste",     "Fournisseur",  "Cave",        "ElementDeRangement", "Bouteille",
+    "ElementCase", "Appreciation", "Evenement",   "Transaction",        "BouteilleTransaction"};
+
+/// Whether the database has every one of those tables.
+bool hasTables(const QSqlDatabase &database, const QStringList &tables)
+{
+    const QString count =
+        QString("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN ('%1')").arg(tables.join("', '"));
+    return sqlValue(database, count).toInt() == tables.size();
+}
 
 } // namespace
 
@@ -61,11 +74,14 @@ StorageFailure storageProblem(const QSqlDatabase &database)
         // Reads every page, which a truncated or damaged file fails: a few milliseconds for a large cellar.
         if (sqlValue(database, "PRAGMA quick_check(1)").toString() != "ok")
             return StorageFailure::Damaged;
-        const QString ownCount = QString("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN ('%1')")
-                                     .arg(ownTables.join("', '"));
-        if (sqlValue(database, "SELECT COUNT(*) FROM sqlite_master").toInt() > 0
-            && sqlValue(database, ownCount).toInt() != ownTables.size())
-            return StorageFailure::Damaged;
+        if (sqlValue(database, "SELECT COUNT(*) FROM sqlite_master").toInt() > 0) {
+            if (!hasTables(database, ownTables))
+                return StorageFailure::Damaged;
+            // An older file gets what it lacks from the next synchronisation; one of this version lacks nothing.
+            if (sqlValue(database, "SELECT MAX(Version_desc) FROM Version").toString() == TAVERNOL_VERSION
+                && !hasTables(database, currentTables))
+                return StorageFailure::Damaged;
+        }
     } catch (const SqlException &failure) {
         const StorageFailure kind = storageFailureOf(failure);
         return kind == StorageFailure::None ? StorageFailure::Damaged : kind;
@@ -98,6 +114,12 @@ QString storageFailureText(StorageFailure failure, const QString &path)
                    "elsewhere or put back a copy, then start Tavernol again: once you sign in, what was synchronised "
                    "comes back from the portal.")
             .arg(file);
+    case StorageFailure::NotAFolder:
+        return QCoreApplication::translate(
+                   "StorageFailure",
+                   "Tavernol cannot keep your cellar in %1: that is a file, not a folder. Tavernol leaves it as it "
+                   "is. Move or rename that file, then start Tavernol again.")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).path()));
     }
     return {};
 }

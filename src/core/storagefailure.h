@@ -16,6 +16,8 @@ enum class StorageFailure {
     Full,
     /// The file is damaged, or is another program's database.
     Damaged,
+    /// Something other than a folder stands where the file's folder belongs.
+    NotAFolder,
 };
 
 /// The kind of an SQL failure; None for a failure that is no fault of the file.

@@ -1,5 +1,6 @@
 #include "application.h"
 #include "cellartab.h"
+#include "filemodes.h"
 #include "headerwine.h"
 #include "httppixmap.h"
 #include "paths.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTimer>
 
 /// The label pictures of the wines of a tab, from the portal.
@@ -199,6 +201,28 @@ private slots:
         const std::unique_ptr<CellarTab> tab = openTab();
         TRY_VERIFY(onDisk(spoilt));
         QVERIFY(!LabelPictures::cached(spoilt).isNull());
+    }
+
+    // A disk that takes only part of a picture keeps none of it, and the picture comes once the disk has room.
+    void aPictureThatTheDiskCannotTakeWholeIsNotKept()
+    {
+        const std::shared_ptr<LabelPictures> store = LabelPictures::shared();
+        QSignalSpy idle(store.get(), &LabelPictures::idle);
+        {
+            const FileSizeLimit full(100);
+            const std::unique_ptr<CellarTab> tab = openTab();
+            TRY_VERIFY(requested() >= 1 && !idle.isEmpty());
+            QCOMPARE(QDir(pixmapDirPath()).entryList(QDir::Files | QDir::Hidden), QStringList());
+            const HeaderWine *header = shownHeaders(*tab).value(0);
+            QVERIFY(header);
+            QVERIFY(header->findChild<HttpPixmap *>("l_httpimg")->image().isNull());
+        }
+
+        store->forgetFailures();
+        const std::unique_ptr<CellarTab> tab = openTab();
+        const HeaderWine *header = shownHeaders(*tab).value(0);
+        QVERIFY(header);
+        TRY_VERIFY(!header->findChild<HttpPixmap *>("l_httpimg")->image().isNull());
     }
 };
 

@@ -224,6 +224,11 @@ private slots:
         portal->willAnswer(reply);
         QVERIFY(givesNothing[request]());
         QCOMPARE(client.lastError(), FluxError(message.isEmpty() ? "" : "-1", message));
+        // The user reads that the answer could not be read, then what was wrong with it; the portal's own refusals
+        // stand as they come.
+        const bool refused = reply.startsWith("KVX_ERROR");
+        QCOMPARE(client.errorMessage(),
+                 message.isEmpty() || refused ? message : "The portal's answer could not be read. Detail: " + message);
     }
 
     void wrongCountsThrow()

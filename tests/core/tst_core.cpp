@@ -2,10 +2,14 @@
 #include "checkedsql.h"
 #include "exceptions.h"
 #include "filelogger.h"
+#include "filemodes.h"
 #include "paths.h"
 #include "remotedatalogger.h"
+#include "scopedconnection.h"
+#include "storagefailure.h"
 #include "testing.h"
 #include "texthelpers.h"
+#include "wholefile.h"
 #include "widgethelpers.h"
 
 #include <QMessageBox>
@@ -146,6 +150,80 @@ private slots:
             QVERIFY(!transaction.rollback());
         }
         QSqlDatabase::removeDatabase("other");
+    }
+
+    // A disk that refuses to go on, in the middle of a large file or as a small one leaves the buffer, leaves the file
+    // of before as it was, and nothing beside it; the failure is a full disk.
+    void aFileIsWrittenWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("older");
+        QTest::newRow("a small file") << 3000 << false;
+        QTest::newRow("a small file over an older one") << 3000 << true;
+        QTest::newRow("a large file") << 700 * 1024 << false;
+        QTest::newRow("a large file over an older one") << 700 * 1024 << true;
+    }
+
+    void aFileIsWrittenWholeOrNotAtAll()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, older);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("page.html");
+        const QByteArray before(1000, 'o');
+        if (older)
+            writeFile(path, before);
+        const QByteArray bytes(size, 'x');
+        {
+            const FileSizeLimit full(2048);
+            const std::optional<FileWriteFailure> failure = writeWholeFile(path, bytes);
+            QVERIFY(failure);
+            QVERIFY(failure->kind == StorageFailure::Full);
+            QCOMPARE(failure->path, path);
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 older ? QStringList{"page.html"} : QStringList());
+        if (older)
+            QCOMPARE(readFile(path), before);
+
+        QVERIFY(!writeWholeFile(path, bytes));
+        QCOMPARE(readFile(path), bytes);
+    }
+
+    // A commit that the disk refuses rolls everything back, and says so by SQLite's code, which the user's sentence
+    // needs: the driver's own commit gives none.
+    void aCommitThatTheDiskRefusesIsAFullDisk()
+    {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("data");
+        const ScopedConnection connection(path);
+        const QSqlDatabase database = connection.database();
+        runSql(database, "CREATE TABLE Bouteille (Bouteille_comment TEXT)");
+        const auto add = [&](int count) {
+            for (int bottle = 0; bottle < count; ++bottle)
+                runSql(database, "INSERT INTO Bouteille VALUES (?)", {QString(200, u'x')});
+        };
+        {
+            // A cellar of some size, whose journal then stays far below that of the file.
+            SqlTransaction transaction(database);
+            add(400);
+            transaction.commit();
+        }
+        std::optional<SqlException> refused;
+        {
+            const FileSizeLimit full(QFileInfo(path).size());
+            SqlTransaction transaction(database);
+            add(400);
+            try {
+                transaction.commit();
+            } catch (const SqlException &failure) {
+                refused.emplace(failure);
+            }
+        }
+        QVERIFY(refused);
+        QVERIFY2(storageFailureOf(*refused) == StorageFailure::Full, refused->what());
+        QVERIFY(storageFailureText(storageFailureOf(*refused), path).contains("the disk is full, or refuses to write"));
+        QCOMPARE(sqlValue(database, "SELECT COUNT(*) FROM Bouteille").toInt(), 400);
     }
 
     void aLogFileIsOneScrambledStream()

@@ -6,6 +6,8 @@
 #include "combopleter.h"
 #include "databasefixture.h"
 #include "exceptions.h"
+#include "filemodes.h"
+#include "paths.h"
 #include "portalfixture.h"
 #include "quicksearchlineedit.h"
 #include "readerfixture.h"
@@ -16,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -466,6 +469,33 @@ private slots:
                              QString("Tag_sn IS NULL AND Bouteille_comment IS NULL AND ElementDeRangement_id = %1")
                                  .arg(m_cellar.rootId)),
                  1);
+    }
+
+    // A disk that fills while the copies are stored refuses them all, and the user reads that the disk is full.
+    void aFullDiskRefusesTheDuplicatesInTheWordsOfAFullDisk()
+    {
+        m_db->addBottle(m_cellar.rootId, {{"Tag_sn", "55"}});
+        openTab();
+        present(55);
+        const int before = m_db->count("Bouteille");
+        onNextDialog([](QDialog *dialog) {
+            child<QSpinBox>(dialog, "sb_duplicate")->setValue(100);
+            click(child(dialog, "pb_ok"));
+        });
+        QString shown;
+        onNextMessageBox(&shown);
+        dismissMessages();
+        {
+            const FileSizeLimit full(QFileInfo(databaseFilePath()).size());
+            // Queued, as a menu's click comes, so that what escapes the slot reaches the program's own report.
+            QMetaObject::invokeMethod(m_tab, &CaveWidget::dupliquerAction_bout_slot, Qt::QueuedConnection);
+            TRY_VERIFY(!shown.isEmpty());
+        }
+        QVERIFY2(shown.contains("the disk is full, or refuses to write") && shown.contains(databaseFilePath()),
+                 qPrintable(shown));
+        QVERIFY2(!shown.contains("SQL") && !shown.contains("Exception"), qPrintable(shown));
+        QCOMPARE(m_db->count("Bouteille"), before);
+        QCOMPARE(m_tab->currentPage(), CaveWidget::ViewPage);
     }
 
     void refusedTagsChangeNoRow()

@@ -1,5 +1,6 @@
 #include "application.h"
 #include "checkedsql.h"
+#include "filemodes.h"
 #include "homewindowtest.h"
 #include "paths.h"
 #include "scopedconnection.h"
@@ -7,16 +8,14 @@
 #include "testing.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QTranslator>
 
-#include <csignal>
-
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -28,11 +27,19 @@ enum class Storage {
     ReadOnlyFolder,
     NoFileInReadOnlyFolder,
     FullDisk,
+    /// The disk fills as the file grows past its size.
+    FullOnceGrown,
     Rubbish,
     Truncated,
     Foreign,
-    FolderInItsPlace
+    LacksATable,
+    FolderInItsPlace,
+    /// A file stands where the folder of the file belongs.
+    FileInTheFoldersPlace
 };
+
+/// What the user keeps in a file where the program's folder belongs.
+const QByteArray notes = "Cellar notes, kept by hand";
 
 /// When the user meets it.
 enum class Moment { StartUp, SignIn, Editing, Synchronising, SignOut };
@@ -52,23 +59,6 @@ void dropFileAccessOverride()
     if (syscall(SYS_capset, &header, data) != 0)
         qFatal("capset failed");
 }
-
-/// Files of this process cannot grow beyond a few bytes while it lives: writes fail as on a full disk.
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_usual);
-        const rlimit full{1, m_usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_usual); }
-    Q_DISABLE_COPY_MOVE(FullDisk)
-
-private:
-    rlimit m_usual{};
-};
 
 QByteArray foreignDatabase()
 {
@@ -101,7 +91,7 @@ class BadStorageTest : public HomeWindowTest
     Q_OBJECT
 
     std::unique_ptr<SignedInFixture> m_fixture;
-    std::optional<FullDisk> m_fullDisk;
+    std::optional<FileSizeLimit> m_fullDisk;
 
     void spoil(Storage storage)
     {
@@ -119,7 +109,10 @@ class BadStorageTest : public HomeWindowTest
             QVERIFY(QFile::setPermissions(userDirPath(), QFile::ReadOwner | QFile::ExeOwner));
             break;
         case Storage::FullDisk:
-            m_fullDisk.emplace();
+            m_fullDisk.emplace(1);
+            break;
+        case Storage::FullOnceGrown:
+            m_fullDisk.emplace(QFileInfo(file).size());
             break;
         case Storage::Rubbish: {
             QByteArray rubbish(64 * 1024, '\0');
@@ -136,16 +129,32 @@ class BadStorageTest : public HomeWindowTest
         case Storage::Foreign:
             writeFile(file, foreignDatabase());
             break;
+        case Storage::LacksATable: {
+            const ScopedConnection connection(file);
+            runSql(connection.database(), "DROP TABLE Appreciation");
+            break;
+        }
         case Storage::FolderInItsPlace:
             QVERIFY(QFile::remove(file));
             QVERIFY(QDir().mkdir(file));
             break;
+        case Storage::FileInTheFoldersPlace: {
+            // Asked for before it is gone: the path functions make the folder again.
+            const QString folder = userDirPath();
+            QVERIFY(QDir(folder).removeRecursively());
+            writeFile(folder, notes);
+            break;
+        }
         }
     }
 
     void heal()
     {
         m_fullDisk.reset();
+        if (QFileInfo(userDirPath()).isFile()) {
+            QFile::remove(userDirPath());
+            QDir().mkpath(userDirPath());
+        }
         QFile::setPermissions(userDirPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(databaseFilePath(), QFile::ReadOwner | QFile::WriteOwner);
         QDir().rmdir(databaseFilePath());
@@ -159,10 +168,13 @@ class BadStorageTest : public HomeWindowTest
             {Storage::ReadOnlyFolder, {"read-only", "lecture seule"}},
             {Storage::NoFileInReadOnlyFolder, {"read-only", "lecture seule"}},
             {Storage::FullDisk, {"full", "plein"}},
+            {Storage::FullOnceGrown, {"the disk is full", "le disque est plein"}},
             {Storage::Rubbish, {"damaged", "endommagé"}},
             {Storage::Truncated, {"damaged", "endommagé"}},
             {Storage::Foreign, {"damaged", "endommagé"}},
+            {Storage::LacksATable, {"damaged", "endommagé"}},
             {Storage::FolderInItsPlace, {"damaged", "endommagé"}},
+            {Storage::FileInTheFoldersPlace, {"is a file, not a folder", "est un fichier, pas un dossier"}},
         };
         return words[storage].value(locale.startsWith("fr") ? 1 : 0);
     }
@@ -177,11 +189,7 @@ class BadStorageTest : public HomeWindowTest
     }
 
 private slots:
-    void initTestCase()
-    {
-        dropFileAccessOverride();
-        std::signal(SIGXFSZ, SIG_IGN);
-    }
+    void initTestCase() { dropFileAccessOverride(); }
 
     void cleanup()
     {
@@ -208,7 +216,11 @@ private slots:
         add(Storage::Truncated, Moment::StartUp, "truncated file, start-up");
         add(Storage::Foreign, Moment::StartUp, "foreign database, start-up");
         add(Storage::Foreign, Moment::StartUp, "foreign database, start-up, in French", "fr_FR");
+        add(Storage::LacksATable, Moment::StartUp, "a table missing, start-up");
         add(Storage::FolderInItsPlace, Moment::StartUp, "a folder in the file's place, start-up");
+        add(Storage::FileInTheFoldersPlace, Moment::StartUp, "a file in the folder's place, start-up");
+        add(Storage::FileInTheFoldersPlace, Moment::StartUp, "a file in the folder's place, start-up, in French",
+            "fr_FR");
         add(Storage::ReadOnlyFile, Moment::SignIn, "read-only file, sign-in");
         add(Storage::ReadOnlyFolder, Moment::SignIn, "read-only folder, sign-in");
         add(Storage::FullDisk, Moment::SignIn, "full disk, sign-in");
@@ -220,6 +232,7 @@ private slots:
         add(Storage::ReadOnlyFolder, Moment::Synchronising, "read-only folder, synchronising");
         add(Storage::FullDisk, Moment::Synchronising, "full disk, synchronising");
         add(Storage::FullDisk, Moment::Synchronising, "full disk, synchronising, in French", "fr_FR");
+        add(Storage::FullOnceGrown, Moment::Synchronising, "a disk that fills as the download is stored");
         add(Storage::Rubbish, Moment::Synchronising, "rubbish, synchronising");
         add(Storage::ReadOnlyFile, Moment::SignOut, "read-only file, sign-out");
     }
@@ -240,6 +253,7 @@ private slots:
 
         QString shown;
         QMap<QString, QByteArray> before;
+        int bottlesBefore = 0;
         const auto expectBox = [&] {
             before = databaseFiles();
             onNextDialog([&shown](QDialog *dialog) {
@@ -256,6 +270,10 @@ private slots:
         } else {
             openWindow();
             settle(Moment(moment) == Moment::SignIn ? CavesWidget::LoginPage : CavesWidget::CellarsPage);
+            // Enough to download that the file must grow.
+            if (Storage(storage) == Storage::FullOnceGrown)
+                m_fixture->fill(SignedInFixture::login, 300);
+            bottlesBefore = m_fixture->localCount("Bouteille");
             spoil(Storage(storage));
             expectBox();
             switch (Moment(moment)) {
@@ -280,7 +298,8 @@ private slots:
         }
         TRY_VERIFY(!shown.isEmpty());
         QVERIFY2(shown.contains(expected, Qt::CaseInsensitive), qPrintable(shown));
-        QVERIFY2(shown.contains(databaseFilePath()), qPrintable(shown));
+        const bool noFolder = Storage(storage) == Storage::FileInTheFoldersPlace;
+        QVERIFY2(shown.contains(noFolder ? userDirPath() : databaseFilePath()), qPrintable(shown));
         for (const char *technical : {"SQL", "Exception", "statement"})
             QVERIFY2(!shown.contains(technical), qPrintable(shown));
         TRY_VERIFY(!home()->isSynchronising());
@@ -288,7 +307,8 @@ private slots:
         // At start-up a damaged file, or none that can be made, closes the window and the program ends in failure; a
         // read-only one is only read.
         if (Moment(moment) == Moment::StartUp) {
-            if (expected == words(Storage::Rubbish, locale) || Storage(storage) == Storage::NoFileInReadOnlyFolder) {
+            if (expected == words(Storage::Rubbish, locale) || Storage(storage) == Storage::NoFileInReadOnlyFolder
+                || noFolder) {
                 TRY_VERIFY(!m_window->isVisible());
                 QVERIFY(home()->startupFailed());
             } else if (expected == words(Storage::ReadOnlyFile, locale)) {
@@ -302,7 +322,16 @@ private slots:
             TRY_VERIFY(shownMessages().contains("The synchronisation failed: your changes are kept on this computer."));
             QVERIFY(!shownMessages().join('\n').contains("will be sent"));
         }
-        QCOMPARE(databaseFiles(), before);
+        if (Storage(storage) == Storage::FullOnceGrown) {
+            // What the download stored before the disk filled stays, whole: the refused part left nothing behind.
+            m_fullDisk.reset();
+            QCOMPARE(m_fixture->localCount("Bouteille"), bottlesBefore);
+            QCOMPARE(m_fixture->localValue("PRAGMA integrity_check").toString(), "ok");
+        } else {
+            QCOMPARE(databaseFiles(), before);
+        }
+        if (noFolder)
+            QCOMPARE(readFile(userDirPath()), notes);
     }
 };
 

@@ -62,21 +62,26 @@ private slots:
     {
         QTest::addColumn<QString>("request");
         QTest::addColumn<Fault>("fault");
-        const QList<std::pair<const char *, Fault>> replies{
-            {"random bytes", Fault::raw(randomBytes(*QRandomGenerator::global(), 4096))},
-            {"an HTML error page", Fault::raw(httpMessage("502 Bad Gateway", "<html><h1>502 Bad Gateway</h1></html>"))},
-            {"an HTML page", Fault::raw(httpMessage("200 OK", "<html><body>Welcome to our network</body></html>"))},
+        // Whether the portal gives a whole answer, in a form that is not its own.
+        QTest::addColumn<bool>("unreadable");
+        const QList<std::tuple<const char *, Fault, bool>> replies{
+            {"random bytes", Fault::raw(randomBytes(*QRandomGenerator::global(), 4096)), false},
+            {"an HTML error page", Fault::raw(httpMessage("502 Bad Gateway", "<html><h1>502 Bad Gateway</h1></html>")),
+             false},
+            {"an HTML page", Fault::raw(httpMessage("200 OK", "<html><body>Welcome to our network</body></html>")),
+             true},
             {"a truncated reply",
-             Fault::raw("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n" + QByteArray("1[nc]alice").toBase64())},
-            {"too few fields", Fault::answer("1")},
-            {"too many fields", Fault::answer("1[nc]2[nc]3[nc]4[nc]5[nc]6[nc]7[nc]8[nr]9[nc]10[nr]11")},
-            {"a huge reply", Fault::answer(QByteArray(hugeReplyBytes, 'x'))},
-            {"a closed connection", Fault::dropRequest()},
-            {"a lost reply", Fault::dropReply()},
+             Fault::raw("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n" + QByteArray("1[nc]alice").toBase64()),
+             false},
+            {"too few fields", Fault::answer("1"), true},
+            {"too many fields", Fault::answer("1[nc]2[nc]3[nc]4[nc]5[nc]6[nc]7[nc]8[nr]9[nc]10[nr]11"), true},
+            {"a huge reply", Fault::answer(QByteArray(hugeReplyBytes, 'x')), true},
+            {"a closed connection", Fault::dropRequest(), false},
+            {"a lost reply", Fault::dropReply(), false},
         };
         for (const char *request : {"getEncryptedPassword", "getBouteille", "insertRecords"}) {
-            for (const auto &[name, fault] : replies)
-                QTest::addRow("%s, %s", request, name) << QString(request) << fault;
+            for (const auto &[name, fault, unreadable] : replies)
+                QTest::addRow("%s, %s", request, name) << QString(request) << fault << unreadable;
         }
     }
 
@@ -84,6 +89,7 @@ private slots:
     {
         QFETCH(QString, request);
         QFETCH(Fault, fault);
+        QFETCH(bool, unreadable);
         m_fixture = std::make_unique<SignedInFixture>();
         const bool signingIn = request == "getEncryptedPassword";
         if (signingIn) {
@@ -113,6 +119,9 @@ private slots:
             TRY_VERIFY(widget("pb_demarrer")->isEnabled());
             const QString error = widget<QLabel>("l_error")->text();
             QVERIFY2(readable(error), qPrintable(error));
+            // An answer of three rows is read, and its empty profile refused as no connection.
+            if (unreadable && !QString(QTest::currentDataTag()).endsWith("too many fields"))
+                QVERIFY2(error.contains("The portal's answer could not be read. Detail: "), qPrintable(error));
             QCOMPARE(page(), CavesWidget::LoginPage);
             QCOMPARE(readFile(databaseFilePath()), file);
         } else {
@@ -124,6 +133,11 @@ private slots:
             const QString last = list->topLevelItem(list->topLevelItemCount() - 1)->text(0);
             QVERIFY2(last.startsWith("The synchronisation failed: "), qPrintable(last));
             QVERIFY2(readable(last), qPrintable(last));
+            if (unreadable) {
+                QVERIFY2(last.contains("The portal's answer could not be read. Detail: ")
+                             || last.contains("The portal's answer is incomplete or malformed"),
+                         qPrintable(last));
+            }
             QCOMPARE(localRows(), rows);
         }
 

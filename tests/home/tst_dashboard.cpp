@@ -265,10 +265,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("error");
+        const QString unreadable = "The portal's answer could not be read. Detail: ";
         QTest::newRow("five arrays") << QByteArray("[na][na][na][na]")
-                                     << "getDashBoard(): 6 array expected but 5 given";
+                                     << unreadable + "getDashBoard(): 6 array expected but 5 given";
         QTest::newRow("short comment") << QByteArray("new[na][na][na][na]a[nc]b[nc]c[nc]7[na]NULL")
-                                       << "getDashBoard(): 5 fields per comment expected but 4 given";
+                                       << unreadable + "getDashBoard(): 5 fields per comment expected but 4 given";
         QTest::newRow("portal error") << QByteArray() << "Refused for the test";
     }
 

@@ -502,7 +502,8 @@ private slots:
         shownMessages().clear();
         rebuildCellarsPage();
         TRY_VERIFY(std::ranges::any_of(shownMessages(), [](const QString &text) {
-            return text.contains("Unable to retrieve the dash board: getDashBoard(): 6 array expected but 2 given");
+            return text.contains("Unable to retrieve the dash board: The portal's answer could not be read. Detail: "
+                                 "getDashBoard(): 6 array expected but 2 given");
         }));
         QVERIFY(widget("labelPostIt")->isVisible());
         QCOMPARE(postIts(), before);

@@ -1,9 +1,11 @@
 #include "application.h"
 #include "cellarlistpage.h"
+#include "filemodes.h"
 #include "fileopener.h"
 #include "paths.h"
 #include "printedpages.h"
 #include "reportcellar.h"
+#include "statisticspage.h"
 #include "testing.h"
 #include "texthelpers.h"
 
@@ -328,22 +330,56 @@ private slots:
         QVERIFY(shownMessages().filter("could not be opened").isEmpty());
     }
 
-    void unwritablePageIsNotOpened()
+    // A page that cannot be written whole is not opened: a box says why, and a page printed before stays as it was.
+    void aPageNotWrittenWholeIsNotOpened_data()
     {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("a full disk") << true << "the disk is full, or refuses to write";
+        QTest::newRow("a folder in the page's place") << false << "Filename refers to a directory";
+    }
+
+    void aPageNotWrittenWholeIsNotOpened()
+    {
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, words);
         ReportCellar cellar;
         cellar.open();
-        for (const QString &path : {m_chartsPath, m_listPath})
-            QVERIFY(QDir().mkpath(path));
-
-        clickMenuEntry(cellar.tab(), "Print statistics...");
-        answerPrintDialog(false);
-        clickMenuEntry(cellar.tab(), "Print the cellar...");
-        QVERIFY(openedUrls().isEmpty());
-        QCOMPARE(shownMessages().filter("The page could not be written.").size(), 2);
-        QVERIFY(shownMessages().filter("tavnoltmpprint.html").size() == 1);
-
-        for (const QString &path : {m_chartsPath, m_listPath})
-            QVERIFY(QDir(path).removeRecursively());
+        cellar.select({cellar.chablis});
+        const QByteArray before = "<html><body>Printed before</body></html>";
+        const QList<std::tuple<QString, std::function<void()>, std::function<void()>>> prints = {
+            {m_chartsPath, [] {}, [&] { clickMenuEntry(cellar.tab(), "Print statistics..."); }},
+            {m_listPath, [] { answerPrintDialog(true); }, [&] { clickMenuEntry(cellar.tab(), "Print the cellar..."); }},
+            {m_sheetPath, [] {}, [&] { click(child(cellar.tab(), "pb_bout_print")); }},
+        };
+        for (const auto &[page, answerQuestions, print] : prints) {
+            clearOutput();
+            if (fullDisk)
+                writeFile(page, before);
+            else
+                QVERIFY(QDir().mkpath(page));
+            answerQuestions();
+            QString shown;
+            onNextMessageBox(&shown);
+            {
+                std::optional<FileSizeLimit> full;
+                if (fullDisk)
+                    full.emplace(before.size());
+                print();
+                TRY_VERIFY(!shown.isEmpty());
+            }
+            QVERIFY2(shown.contains(words) && shown.contains("Nothing was opened."), qPrintable(shown));
+            // The statistics meet the disk with their script, which they write first, beside the page.
+            QVERIFY2(shown.contains(page == m_chartsPath && fullDisk ? pixmapFilePath(chartScriptName) : page),
+                     qPrintable(shown));
+            QVERIFY(openedUrls().isEmpty());
+            if (fullDisk)
+                QCOMPARE(readFile(page), before);
+            else
+                QVERIFY(QDir(page).removeRecursively());
+            QCOMPARE(QDir(pixmapDirPath()).entryList({"*.html*"}, QDir::Files | QDir::Hidden),
+                     fullDisk ? QStringList{QFileInfo(page).fileName()} : QStringList());
+        }
     }
 };
 

@@ -13,6 +13,19 @@ FileCreationMask::~FileCreationMask()
     ::umask(m_usual);
 }
 
+FileSizeLimit::FileSizeLimit(rlim_t bytes) : m_usualHandler(std::signal(SIGXFSZ, SIG_IGN))
+{
+    getrlimit(RLIMIT_FSIZE, &m_usual);
+    const rlimit limited{bytes, m_usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limited);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &m_usual);
+    std::signal(SIGXFSZ, m_usualHandler);
+}
+
 QStringList openToOthers(const QString &folder, const QStringList &patterns)
 {
     const QDir root(folder);

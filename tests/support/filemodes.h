@@ -6,6 +6,9 @@
 #include <mutex>
 #include <thread>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/types.h>
 
 /// Gives the process, and the programs it starts, this file creation mask while it lives.
@@ -19,6 +22,21 @@ public:
 
 private:
     mode_t m_usual;
+};
+
+/// Files of this process cannot grow beyond that many bytes while it lives: a write past it fails as on a full disk
+/// (EFBIG) instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_usual{};
+    void (*m_usualHandler)(int) = nullptr;
 };
 
 /// The files and folders below a folder, whose names match one of the patterns, that other users may open, each as

@@ -11,9 +11,11 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class BottleEntryPage;
 class BottleSheet;
+struct FileWriteFailure;
 class QMenu;
 class boutelement;
 class QAction;
@@ -265,7 +267,7 @@ private:
     void setupRecap();
     void rebuildCellarMenu(bool anyVisible);
     /// Opens a written page in the browser, or says why it could not be written.
-    void openPage(const QString &path, const QString &error);
+    void openPage(const QString &path, const std::optional<FileWriteFailure> &failure);
 
     RecapPage *recapPage = nullptr;
     /// The menu's entries depend on whether the cellar is a cellarman's and whether any bottle is visible.

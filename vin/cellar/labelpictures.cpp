@@ -4,8 +4,9 @@
 #include "logger.h"
 #include "paths.h"
 #include "remotedata.h"
+#include "wholefile.h"
 
-#include <QSaveFile>
+#include <QFile>
 
 namespace {
 
@@ -46,9 +47,9 @@ void HttpPixmapThread::run()
     if (QImage::fromData(picture).isNull())
         return;
 
-    QSaveFile file(pathOf(m_key));
-    if (!file.open(QIODevice::WriteOnly) || file.write(picture) != picture.size() || !file.commit())
-        reportDownloadError(file.errorString());
+    // A picture cut short by a full disk would stay blank for good: it is stored whole or not at all.
+    if (const std::optional<FileWriteFailure> failure = writeWholeFile(pathOf(m_key), picture))
+        reportDownloadError(failure->path + ": " + failure->reason);
 }
 
 std::shared_ptr<LabelPictures> LabelPictures::shared()

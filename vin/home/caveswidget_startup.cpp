@@ -31,6 +31,9 @@ struct StartupStorage
 
 StartupStorage startupStorage()
 {
+    // SQLite would only say that it cannot open the file, as it says of a folder that cannot be written.
+    if (const QFileInfo folder(QFileInfo(databaseFilePath()).path()); folder.exists() && !folder.isDir())
+        return {StorageFailure::NotAFolder, true};
     // SQLite would only say that it cannot open a folder in the file's place, which is no database of ours.
     if (const QFileInfo file(databaseFilePath()); file.exists() && !file.isFile())
         return {StorageFailure::Damaged, true};

@@ -128,11 +128,12 @@ bool DashboardPanel::fetchOnce()
     QList<DashboardComment> comments;
     QUrl termsUrl;
     portal->getDashBoard(postIts, events, news, runningSales, incomingSales, comments, termsUrl);
-    const FluxError error = portal->lastError();
+    const bool failed = portal->hasError();
+    const QString reason = portal->errorMessage();
     if (!self)
         return false;
 
-    if (!error.first.isEmpty()) {
+    if (failed) {
         LogSite(__FILE__, __LINE__, defaultLogger())
             .error("Failed to get the dashboard informations from the webservice");
         // A window closed meanwhile ends the program, which cancels the request: there is nobody left to tell, and a
@@ -141,8 +142,7 @@ bool DashboardPanel::fetchOnce()
         if (owner && !owner->window()->isVisible())
             return !self.isNull();
         m_infoMessage->popup(QPixmap(":/img/i.png"),
-                             literalRichText(tr("Unable to retrieve the dash board: %1").arg(error.second)),
-                             failureNoticeMs);
+                             literalRichText(tr("Unable to retrieve the dash board: %1").arg(reason)), failureNoticeMs);
         return !self.isNull();
     }
 

@@ -37,7 +37,7 @@ LoginFlow::Outcome LoginFlow::signIn(const QString &login, const QString &passwo
     if (!error.first.isEmpty() || answer.password.isEmpty() || answer.id == 0) {
         const QString reason = error.second.isEmpty() && error.first.isEmpty()
                                    ? QCoreApplication::translate("CavesWidget", "Unable to connect")
-                                   : error.second;
+                                   : RemoteData::signInErrorText(error);
         return {reason, LoginField, {}};
     }
 

@@ -2,10 +2,10 @@
 
 #include "application.h"
 #include "paths.h"
+#include "wholefile.h"
 #include "widgethelpers.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -36,9 +36,9 @@ private:
             if (m_firstError.isEmpty())
                 m_firstError = m_remote.errorMessage();
         } else if (!bytes.isEmpty()) {
-            QSaveFile file(flagPixmapPath(countryId));
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-                qCritical("Error with local image: %s", qPrintable(file.errorString()));
+            // Nothing refreshes a flag once stored, so a cut one would stay blank: it is stored whole or not at all.
+            if (const std::optional<FileWriteFailure> failure = writeWholeFile(flagPixmapPath(countryId), bytes))
+                qCritical("Error with local image: %s", qPrintable(failure->reason));
         }
         return bytes;
     }

@@ -21,10 +21,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int pageFailureMs = 4000;
-} // namespace
-
 void CaveWidget::setupRecap()
 {
     // The recap scrolls on its own in a low window, rather than making the whole window scroll.
@@ -93,13 +89,13 @@ void CaveWidget::rebuildCellarMenu(bool anyVisible)
     }
 }
 
-void CaveWidget::openPage(const QString &path, const QString &error)
+void CaveWidget::openPage(const QString &path, const std::optional<FileWriteFailure> &failure)
 {
-    if (error.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // A page cut short would be taken for the whole cellar: the user is told, and waits for nothing to open.
+    if (failure)
+        Application::showFailure(tr("Printing"), pageFailureText(*failure), this);
     else
-        showMessage(QPixmap(":/img/i.png"), literalRichText(tr("The page could not be written.\n%1").arg(error)),
-                    pageFailureMs);
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void CaveWidget::printStatSelection()
@@ -124,9 +120,9 @@ void CaveWidget::printStatSelection()
     charts.append({4, StatisticsChart::Line, tr("See the evolution of the cellar"), tr("Date"),
                    tr("number of bottles in stock"), statistics.stockByMonth()});
 
-    QString error;
-    const QString path = writeStatisticsPage(statisticsPage(cave().name(), charts), error);
-    openPage(path, error);
+    std::optional<FileWriteFailure> failure;
+    const QString path = writeStatisticsPage(statisticsPage(cave().name(), charts), failure);
+    openPage(path, failure);
 }
 
 void CaveWidget::printCellar()
@@ -139,12 +135,12 @@ void CaveWidget::printCellar()
         return;
 
     const QString path = pixmapFilePath("tavnoltmpprint.html");
-    QString error;
+    std::optional<FileWriteFailure> failure;
     {
         const WaitBox wait(message, tr("Printing..."));
-        error = writePageFile(path, cellarListPage(cave(), ui->sa_cave->viewGroups(), &exclusionFilter, *options));
+        failure = writePageFile(path, cellarListPage(cave(), ui->sa_cave->viewGroups(), &exclusionFilter, *options));
     }
-    openPage(path, error);
+    openPage(path, failure);
 }
 
 void CaveWidget::printBottle()
@@ -154,11 +150,11 @@ void CaveWidget::printBottle()
         return;
 
     const QString path = pixmapFilePath("tavnoltmpprintbot.html");
-    QString error;
+    std::optional<FileWriteFailure> failure;
     {
         const WaitBox wait(message, tr("Printing..."));
         const QImage label = LabelPictures::cached({bottle->getVinId(), uint(bottle->getMillesime())});
-        error = writePageFile(path, bottleSheetPage(*bottle, label, Application::instance()->database()));
+        failure = writePageFile(path, bottleSheetPage(*bottle, label, Application::instance()->database()));
     }
-    openPage(path, error);
+    openPage(path, failure);
 }

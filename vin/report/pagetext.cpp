@@ -3,9 +3,9 @@
 #include "texthelpers.h"
 
 #include <QBuffer>
-#include <QFile>
+#include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 QString fillPlaceholders(const QString &text, const QHash<QString, QString> &values)
 {
@@ -84,10 +84,27 @@ QString PagePictures::file(const QString &path, int side)
     return *m_urls.insert(key, pngDataUrl(scaledSquare(QImage(path), side)));
 }
 
-QString writePageFile(const QString &path, const QString &content)
+std::optional<FileWriteFailure> writePageFile(const QString &path, const QString &content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content.toUtf8()) < 0 || !file.commit())
-        return QStringLiteral("%1: %2").arg(path, file.errorString());
-    return {};
+    return writeWholeFile(path, content.toUtf8());
+}
+
+QString pageFailureText(const FileWriteFailure &failure)
+{
+    const QString file = QDir::toNativeSeparators(failure.path);
+    switch (failure.kind) {
+    case StorageFailure::Full:
+        return QCoreApplication::translate("PageFailure",
+                                           "The page %1 could not be written: the disk is full, or refuses to write. "
+                                           "Nothing was opened. Free some space, then print again.")
+            .arg(file);
+    case StorageFailure::ReadOnly:
+        return QCoreApplication::translate(
+                   "PageFailure",
+                   "The page %1 could not be written: the file, or its folder, is read-only. Nothing was opened.")
+            .arg(file);
+    default:
+        return QCoreApplication::translate("PageFailure", "The page %1 could not be written: %2. Nothing was opened.")
+            .arg(file, failure.reason);
+    }
 }

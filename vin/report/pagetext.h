@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wholefile.h"
+
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -37,6 +39,9 @@ private:
     QHash<QString, QString> m_urls;
 };
 
-/// Writes a page as UTF-8 in place of the file of that name in the picture folder. Returns the error text, or an
-/// empty string once the file is complete.
-QString writePageFile(const QString &path, const QString &content);
+/// Writes a page as UTF-8 in place of the file of that name in the picture folder, whole or not at all. Nothing, once
+/// the file is complete.
+std::optional<FileWriteFailure> writePageFile(const QString &path, const QString &content);
+
+/// What the user reads of a page that could not be written: which file, why, and that nothing was opened.
+QString pageFailureText(const FileWriteFailure &failure);

@@ -58,11 +58,11 @@ QString chartScript()
     return resourceText(":/report/tavernol-charts.js");
 }
 
-QString writeStatisticsPage(const QString &page, QString &error)
+QString writeStatisticsPage(const QString &page, std::optional<FileWriteFailure> &failure)
 {
-    error = writePageFile(pixmapFilePath(chartScriptName), chartScript());
+    failure = writePageFile(pixmapFilePath(chartScriptName), chartScript());
     QString path = pixmapFilePath("piechart.html");
-    if (error.isEmpty())
-        error = writePageFile(path, page);
+    if (!failure)
+        failure = writePageFile(path, page);
     return path;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recaptally.h"
+#include "wholefile.h"
 
 #include <QList>
 #include <QString>
@@ -31,5 +32,6 @@ QString chartScript();
 /// The rows of the chart's array: a header, then one row per label, each value safe inside a script.
 QString chartDataRows(const StatisticsChart &chart);
 
-/// Writes the page and its script into the picture folder. Returns the page's path, or the error text in `error`.
-QString writeStatisticsPage(const QString &page, QString &error);
+/// Writes the page and its script into the picture folder. Returns the page's path; `failure` tells why a file could
+/// not be written whole.
+QString writeStatisticsPage(const QString &page, std::optional<FileWriteFailure> &failure);
