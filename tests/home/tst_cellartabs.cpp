@@ -220,7 +220,7 @@ private slots:
         QTest::newRow("de_DE") << "de_DE" << english;
         QTest::newRow("fr_FR") << "fr_FR"
                                << QStringList{"%1 - %2 bouteilles", "1 bouteille\nÀ consommer",
-                                              "1 bouteille\nOptimisée", "%3 bouteilles\nÀ garder"};
+                                              "1 bouteille\nÀ son apogée", "%3 bouteilles\nÀ garder"};
     }
 
     /// One bottle to be consumed, one optimized and the others to be kept, in the languages that the program
