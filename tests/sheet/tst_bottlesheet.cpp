@@ -6,7 +6,6 @@
 #include "cartethread.h"
 #include "cavewidget.h"
 #include "checkedsql.h"
-#include "elidedlabel.h"
 #include "ficmodif.h"
 #include "headerwine.h"
 #include "httppixmap.h"
@@ -25,6 +24,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -219,8 +219,8 @@ private slots:
         QVERIFY(cards("vl_fiche").isEmpty());
     }
 
-    /// A tab 1280 wide gives the sheet room for its longest titles, in French too; at 800 the sheet still shows its
-    /// cards, ending a long title with an ellipsis, and scrolls to the ones below.
+    /// A tab 1280 wide gives the sheet room for its longest titles on one line, in French too; at 800 a long title
+    /// takes two lines, whole, and the sheet scrolls to the cards below.
     void theSheetsTitlesShowWholeWhenThereIsRoom_data() { addLanguageRows(); }
 
     void theSheetsTitlesShowWholeWhenThereIsRoom()
@@ -234,22 +234,39 @@ private slots:
         m_tab->resize(1280, 600);
         select({bottle});
         QTRY_VERIFY(child<QScrollArea>(sheet(), "scrollArea_general")->verticalScrollBar()->isVisible());
-        const auto titles = [this] {
+        // A title is cut when one of its words is wider than its label, or its lines are higher.
+        const auto titles = [this](int maximumLines) {
             QCoreApplication::processEvents();
             QStringList cut;
             for (const propertyelement *card : sheet()->findChildren<propertyelement *>()) {
-                const auto *title = child<ElidedLabel>(card, "lab_title");
-                if (card->isVisible() && title->shownText() != title->text())
-                    cut << title->text();
+                const auto *title = child<QLabel>(card, "lab_title");
+                if (!card->isVisible())
+                    continue;
+                const QFontMetrics metrics = title->fontMetrics();
+                const int room = title->contentsRect().width();
+                const bool wordsFit = std::ranges::all_of(title->text().split(' '), [&](const QString &word) {
+                    return metrics.horizontalAdvance(word) <= room;
+                });
+                const QRect lines = metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, title->text());
+                if (!wordsFit || lines.height() > title->contentsRect().height()
+                    || 2 * lines.height() > (2 * maximumLines + 1) * metrics.lineSpacing())
+                    cut << QString("%1 (%2 by %3 in %4 by %5)")
+                               .arg(title->text())
+                               .arg(lines.width())
+                               .arg(lines.height())
+                               .arg(room)
+                               .arg(title->contentsRect().height());
             }
             return cut;
         };
-        const QStringList cut = titles();
+        QStringList cut = titles(1);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
 
         m_tab->resize(800, 600);
         auto *general = child<QScrollArea>(sheet(), "scrollArea_general");
         QTRY_VERIFY(general->verticalScrollBar()->maximum() > 0);
+        cut = titles(2);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
         const QList<propertyelement *> shown = cards("vl_fiche").values();
         const auto whole = [general](const QWidget *card) {
             return general->viewport()->rect().contains(

@@ -10,6 +10,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -151,6 +153,34 @@ void click(QWidget *widget, Qt::KeyboardModifiers modifiers)
 {
     QVERIFY2(widget->isVisible() && widget->isEnabled(), qPrintable(widget->objectName() + " cannot be clicked"));
     QTest::mouseClick(widget, Qt::LeftButton, modifiers);
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QCoreApplication::processEvents();
+    QWindow *window = QGuiApplication::focusWindow();
+    QVERIFY2(window, "No window has the keyboard");
+    QTest::keyClick(window, key, modifiers);
+}
+
+bool drawsFocusAt(QWidget *widget, QPoint point, QWidget *other)
+{
+    const auto colourAt = [widget, point] {
+        QCoreApplication::processEvents();
+        return widget->grab().toImage().pixelColor(point);
+    };
+    if (!widget->hasFocus()) {
+        qWarning("%s does not have the keyboard", qPrintable(widget->objectName()));
+        return false;
+    }
+    const QColor focused = colourAt();
+    other->setFocus(Qt::TabFocusReason);
+    const QColor unfocused = colourAt();
+    widget->setFocus(Qt::TabFocusReason);
+    if (focused == unfocused)
+        qWarning("%s is %s at (%d, %d) with the keyboard and without", qPrintable(widget->objectName()),
+                 qPrintable(focused.name()), point.x(), point.y());
+    return focused != unfocused;
 }
 
 void turnWheel(QWidget *widget, int notches)
