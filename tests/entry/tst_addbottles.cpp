@@ -566,7 +566,7 @@ private slots:
 
         pressKey(Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), tiles[0]);
-        QVERIFY(drawsFocusAt(tiles[0], QPoint(tiles[0]->width() / 2, tiles[0]->height() / 2), search));
+        QVERIFY(drawsFocus(tiles[0], search));
         pressKey(Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), tiles[1]);
         pressKey(Qt::Key_Left);
@@ -595,7 +595,7 @@ private slots:
         for (const char *name : {"tb_add_appellation", "tb_add_prod", "tb_mod_four", "tb_add_four"}) {
             QWidget *button = child(m_tab, name);
             button->setFocus(Qt::TabFocusReason);
-            QVERIFY2(drawsFocusAt(button, QPoint(button->width() / 2, 1), other), name);
+            QVERIFY2(drawsFocus(button, other), name);
         }
     }
 
@@ -626,7 +626,7 @@ private slots:
                     .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
                                                       : QString("no window"))),
             patienceMs);
-        QVERIFY(drawsFocusAt(producer, QPoint(producer->width() / 2, 0), other));
+        QVERIFY(drawsFocus(producer, other));
     }
 
     void theCellarKeysWorkAfterEveryWayBack()

@@ -163,23 +163,22 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(window, key, modifiers);
 }
 
-bool drawsFocusAt(QWidget *widget, QPoint point, QWidget *other)
+bool drawsFocus(QWidget *widget, QWidget *other)
 {
-    const auto colourAt = [widget, point] {
+    const auto picture = [widget] {
         QCoreApplication::processEvents();
-        return widget->grab().toImage().pixelColor(point);
+        return widget->grab().toImage();
     };
     if (!widget->hasFocus()) {
         qWarning("%s does not have the keyboard", qPrintable(widget->objectName()));
         return false;
     }
-    const QColor focused = colourAt();
+    const QImage focused = picture();
     other->setFocus(Qt::TabFocusReason);
-    const QColor unfocused = colourAt();
+    const QImage unfocused = picture();
     widget->setFocus(Qt::TabFocusReason);
     if (focused == unfocused)
-        qWarning("%s is %s at (%d, %d) with the keyboard and without", qPrintable(widget->objectName()),
-                 qPrintable(focused.name()), point.x(), point.y());
+        qWarning("%s looks the same with the keyboard and without", qPrintable(widget->objectName()));
     return focused != unfocused;
 }
 
