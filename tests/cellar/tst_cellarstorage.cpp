@@ -214,12 +214,13 @@ private slots:
         QTRY_VERIFY(buttonShown("tb_delete"));
         for (const char *name : {"tb_edit", "tb_delete"}) {
             const auto *button = child<QToolButton>(tree(), name);
-            QVERIFY2(button->width() >= button->sizeHint().width(),
-                     qPrintable(QString("%1 is %2 px wide for \"%3\" of %4 px")
-                                    .arg(name)
-                                    .arg(button->width())
-                                    .arg(button->text())
-                                    .arg(button->sizeHint().width())));
+            QTRY_VERIFY2_WITH_TIMEOUT(button->width() >= button->sizeHint().width(),
+                                      qPrintable(QString("%1 is %2 px wide for \"%3\" of %4 px")
+                                                     .arg(name)
+                                                     .arg(button->width())
+                                                     .arg(button->text())
+                                                     .arg(button->sizeHint().width())),
+                                      patienceMs);
         }
     }
 

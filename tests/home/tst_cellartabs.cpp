@@ -293,6 +293,34 @@ private slots:
         verifyViewsShow(tab, presentBottles(cellar, ToBeKept), "chosen in list mode");
     }
 
+    /// In French, in a window of 800 by 600, the sheet's titles are whole, a long one on two lines.
+    void theSheetIsWholeInTheSmallestWindow()
+    {
+        const TestLanguage french("fr");
+        m_fixture = std::make_unique<SignedInFixture>(300);
+        m_fixture->stop();
+        const quint64 cellar = m_fixture->cellarId();
+        openWindow();
+        m_window->resize(800, 600);
+        TRY_COMPARE(m_window->size(), QSize(800, 600));
+        pressMenuButton(cellarButtonText(cellar));
+        CaveWidget *tab = currentTab();
+        QVERIFY(tab);
+        // A bottle of a wine with its denomination, whose title is the longest.
+        const quint64 bottle =
+            m_fixture
+                ->localValue("SELECT MIN(Bouteille_id) FROM Bouteille JOIN ElementDeRangement "
+                             "USING (ElementDeRangement_id) WHERE Cave_id = ? AND Bouteille_dSortie IS NULL "
+                             "AND DomaineChateau_name IS NOT NULL",
+                             {cellar})
+                .toULongLong();
+        QVERIFY(bottle != 0);
+        selectTiles(tab, {bottle});
+        // The cards take their heights over a few turns of the event loop.
+        QStringList cut;
+        QTRY_VERIFY2_WITH_TIMEOUT((cut = cutSheetTitles(tab, 2)).isEmpty(), qPrintable(cut.join(", ")), patienceMs);
+    }
+
     void theRecapAndTheSheetFollowTheSelection()
     {
         m_fixture = std::make_unique<SignedInFixture>(80);

@@ -16,6 +16,7 @@
 #include "readerfixture.h"
 #include "signedinfixture.h"
 #include "storagewidget.h"
+#include "tabviews.h"
 #include "testing.h"
 #include "tileview.h"
 #include "twodevicesfixture.h"
@@ -24,7 +25,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFileDialog>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -234,38 +234,13 @@ private slots:
         m_tab->resize(1280, 600);
         select({bottle});
         QTRY_VERIFY(child<QScrollArea>(sheet(), "scrollArea_general")->verticalScrollBar()->isVisible());
-        // A title is cut when one of its words is wider than its label, or its lines are higher.
-        const auto titles = [this](int maximumLines) {
-            QCoreApplication::processEvents();
-            QStringList cut;
-            for (const propertyelement *card : sheet()->findChildren<propertyelement *>()) {
-                const auto *title = child<QLabel>(card, "lab_title");
-                if (!card->isVisible())
-                    continue;
-                const QFontMetrics metrics = title->fontMetrics();
-                const int room = title->contentsRect().width();
-                const bool wordsFit = std::ranges::all_of(title->text().split(' '), [&](const QString &word) {
-                    return metrics.horizontalAdvance(word) <= room;
-                });
-                const QRect lines = metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, title->text());
-                if (!wordsFit || lines.height() > title->contentsRect().height()
-                    || 2 * lines.height() > (2 * maximumLines + 1) * metrics.lineSpacing())
-                    cut << QString("%1 (%2 by %3 in %4 by %5)")
-                               .arg(title->text())
-                               .arg(lines.width())
-                               .arg(lines.height())
-                               .arg(room)
-                               .arg(title->contentsRect().height());
-            }
-            return cut;
-        };
-        QStringList cut = titles(1);
+        QStringList cut = cutSheetTitles(m_tab.get(), 1);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
 
         m_tab->resize(800, 600);
         auto *general = child<QScrollArea>(sheet(), "scrollArea_general");
         QTRY_VERIFY(general->verticalScrollBar()->maximum() > 0);
-        cut = titles(2);
+        cut = cutSheetTitles(m_tab.get(), 2);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
         const QList<propertyelement *> shown = cards("vl_fiche").values();
         const auto whole = [general](const QWidget *card) {

@@ -165,9 +165,16 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 bool drawsFocus(QWidget *widget, QWidget *other)
 {
-    const auto picture = [widget] {
+    // Of a widget that holds the other one, its own drawing only.
+    const QWidget::RenderFlags parts = widget->isAncestorOf(other)
+                                           ? QWidget::DrawWindowBackground
+                                           : QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    const auto picture = [widget, parts] {
         QCoreApplication::processEvents();
-        return widget->grab().toImage();
+        QImage image(widget->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        widget->render(&image, QPoint(), QRegion(), parts);
+        return image;
     };
     if (!widget->hasFocus()) {
         qWarning("%s does not have the keyboard", qPrintable(widget->objectName()));
