@@ -112,6 +112,17 @@ class CellarTabsTest : public MainWindowTest
         return texts;
     }
 
+    /// Opens the window at 800 by 600, and in it the tab of the cellar; null when the tab did not open.
+    CaveWidget *openInSmallestWindow(quint64 cellar)
+    {
+        openWindow();
+        m_window->resize(800, 600);
+        if (!QTest::qWaitFor([this] { return m_window->size() == QSize(800, 600); }, patienceMs))
+            return nullptr;
+        pressMenuButton(cellarButtonText(cellar));
+        return currentTab();
+    }
+
     /// Goes back to the cellars page and presses one of its buttons.
     void pressMenuButton(const QString &text)
     {
@@ -300,11 +311,7 @@ private slots:
         m_fixture = std::make_unique<SignedInFixture>(300);
         m_fixture->stop();
         const quint64 cellar = m_fixture->cellarId();
-        openWindow();
-        m_window->resize(800, 600);
-        TRY_COMPARE(m_window->size(), QSize(800, 600));
-        pressMenuButton(cellarButtonText(cellar));
-        CaveWidget *tab = currentTab();
+        CaveWidget *tab = openInSmallestWindow(cellar);
         QVERIFY(tab);
         // A bottle of a wine with its denomination, whose title is the longest.
         const quint64 bottle =
@@ -389,11 +396,7 @@ private slots:
         const quint64 cellar = m_fixture->cellarId();
         // A cellar of many origins and appellations: the pies' legends are long, on the cellars page and in the recap.
         runSql(database(), "UPDATE Bouteille SET Appellation_name = 'Appellation ' || (Bouteille_id % 40)");
-        openWindow();
-        m_window->resize(800, 600);
-        TRY_COMPARE(m_window->size(), QSize(800, 600));
-        pressMenuButton(cellarButtonText(cellar));
-        CaveWidget *tab = currentTab();
+        CaveWidget *tab = openInSmallestWindow(cellar);
         QVERIFY(tab);
 
         // The side columns take what they need and leave the tiles room for a wine's name, and the recap scrolls
