@@ -599,7 +599,8 @@ private slots:
         }
     }
 
-    /// Esc closes the dialog of an "Add" button, and the field that gets the keyboard back shows it.
+    /// Esc closes the dialog of an "Add" button, opened from the keyboard or with the mouse, and gives the keyboard
+    /// back to the field, whose frame shows it: a caret alone goes unseen half of the time.
     void theFieldShowsTheKeyboardAfterEscOnADialog()
     {
         if (QGuiApplication::platformName() != "xcb")
@@ -608,25 +609,22 @@ private slots:
         openAddPage();
         m_tab->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_tab));
-        QWidget *other = child(m_tab, "le_prix");
         auto *producer = child<QuickSearchLineEdit>(m_tab, "producteurLineEdit");
-        producer->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(producer, "Domaine Neuf");
-        onNextDialog([](QDialog *dialog) {
-            QTRY_VERIFY(QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget()));
-            pressKey(Qt::Key_Escape);
-        });
-        click(child(m_tab, "tb_add_prod"));
-        QCOMPARE(pendingDialogs(), 0);
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            QApplication::focusWidget() == producer,
-            qPrintable(
-                QString("The keyboard is in %1 of %2")
-                    .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString("nothing"))
-                    .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
-                                                      : QString("no window"))),
-            patienceMs);
-        QVERIFY(drawsFocus(producer, other));
+        QWidget *add = child(m_tab, "tb_add_prod");
+        const std::function<void()> ways[] = {[] { pressKey(Qt::Key_Space); }, [add] { click(add); }};
+        for (const auto &open : ways) {
+            producer->setFocus(Qt::TabFocusReason);
+            pressKey(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), add);
+            onNextDialog([](QDialog *dialog) {
+                QTRY_VERIFY(QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget()));
+                pressKey(Qt::Key_Escape);
+            });
+            open();
+            QCOMPARE(pendingDialogs(), 0);
+            TRY_COMPARE(QApplication::focusWidget(), producer);
+            QVERIFY(drawsFocus(producer, child(m_tab, "le_prix"), QRect(0, 0, producer->width(), 2)));
+        }
     }
 
     void theCellarKeysWorkAfterEveryWayBack()

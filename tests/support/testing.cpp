@@ -163,18 +163,18 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(window, key, modifiers);
 }
 
-bool drawsFocus(QWidget *widget, QWidget *other)
+bool drawsFocus(QWidget *widget, QWidget *other, const QRect &part)
 {
     // Of a widget that holds the other one, its own drawing only.
     const QWidget::RenderFlags parts = widget->isAncestorOf(other)
                                            ? QWidget::DrawWindowBackground
                                            : QWidget::DrawWindowBackground | QWidget::DrawChildren;
-    const auto picture = [widget, parts] {
+    const auto picture = [widget, parts, part] {
         QCoreApplication::processEvents();
         QImage image(widget->size(), QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         widget->render(&image, QPoint(), QRegion(), parts);
-        return image;
+        return part.isNull() ? image : image.copy(part);
     };
     if (!widget->hasFocus()) {
         qWarning("%s does not have the keyboard", qPrintable(widget->objectName()));
