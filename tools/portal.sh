@@ -20,6 +20,7 @@ add_generated_account() {
     "$portal_program" --data "$1" add-user "$2" <<<"$password" >/dev/null || fail "the account could not be created"
     printf 'Sign in with this account. The password is not shown again.\n  login:    %s\n  password: %s\n' \
         "$2" "$password"
+    printf 'The portal keeps its data in this folder, the DIR of its commands (tavernol-portal --help):\n  %s\n' "$1"
 }
 
 # add_typed_account DATA

@@ -1209,9 +1209,9 @@ To be consumed</source>
 Optimized</source>
         <translation>
             <numerusform>%n bouteille
-Optimisée</numerusform>
+À son apogée</numerusform>
             <numerusform>%n bouteilles
-Optimisées</numerusform>
+À leur apogée</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -203,6 +203,27 @@ private slots:
         QVERIFY(view->columnWidth(1) >= view->fontMetrics().horizontalAdvance(root->text(1)) + margins);
     }
 
+    /// In French, in a tab of an 800 by 600 window, the buttons of an element show their whole texts.
+    void theButtonsAreWholeInFrench()
+    {
+        const TestLanguage french("fr");
+        openStoragePage();
+        (*m_tab)->resize(800, 540);
+        pressAndName("tb_add", "Etagere haute");
+        selectElement(elementNamed("Etagere haute"));
+        QTRY_VERIFY(buttonShown("tb_delete"));
+        for (const char *name : {"tb_edit", "tb_delete"}) {
+            const auto *button = child<QToolButton>(tree(), name);
+            QTRY_VERIFY2_WITH_TIMEOUT(button->width() >= button->sizeHint().width(),
+                                      qPrintable(QString("%1 is %2 px wide for \"%3\" of %4 px")
+                                                     .arg(name)
+                                                     .arg(button->width())
+                                                     .arg(button->text())
+                                                     .arg(button->sizeHint().width())),
+                                      patienceMs);
+        }
+    }
+
     void theRootAndParentsCannotBeDeleted()
     {
         openStoragePage();

@@ -1,7 +1,9 @@
 #include "ficmodif.h"
 #include "testing.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -168,6 +170,41 @@ private slots:
         onNextMessageBox(&warning);
         QVERIFY(!dialog.execOver(owner));
         QCOMPARE(warning, "Please enter a valid price");
+    }
+
+    /// The French questions of the two confirmations, under the title bar of a window manager on an 800 by 600
+    /// screen: the dialog leaves the bar room for the whole question beside its icon and buttons, and the button
+    /// that the dialog starts on, "Cancel" for a deletion, shows the keyboard.
+    void theQuestionsAreWholeInTheTitleBar()
+    {
+        const TestLanguage french("fr");
+        QWidget owner;
+        owner.resize(800, 560);
+        owner.show();
+        for (const auto &[question, kind] : {std::pair{"Supprimer définitivement cette bouteille ?", ficmodif::Delete},
+                                             std::pair{"Comment voulez-vous imprimer votre cave ?", ficmodif::Print}}) {
+            ficmodif dialog(question, kind, {"Imprimer les vins / les bouteilles"});
+            onNextDialog([question, kind](QDialog *shown) {
+                QTRY_VERIFY(shown->isActiveWindow());
+                QFont bold = QApplication::font();
+                bold.setBold(true);
+                const QFontMetrics metrics(bold);
+                // Each of the icon and the three buttons is about as wide as the bar is high, with its margins.
+                const int bar =
+                    std::max(shown->geometry().top() - shown->frameGeometry().top(), 2 * metrics.lineSpacing());
+                const int needed = metrics.horizontalAdvance(question) + 4 * bar;
+                QVERIFY2(shown->width() >= needed,
+                         qPrintable(QString("%1 px for %2: %3").arg(shown->width()).arg(needed).arg(question)));
+                if (kind == ficmodif::Delete) {
+                    auto *cancel = child(shown, "pb_cancel");
+                    QCOMPARE(QApplication::focusWidget(), cancel);
+                    QVERIFY(drawsFocus(cancel, child(shown, "pb_ok")));
+                }
+                shown->reject();
+            });
+            dialog.execOver(owner);
+            QCOMPARE(pendingDialogs(), 0);
+        }
     }
 
     void noKindOutsideTheList()

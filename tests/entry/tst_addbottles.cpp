@@ -5,6 +5,7 @@
 #include "checkedsql.h"
 #include "combopleter.h"
 #include "databasefixture.h"
+#include "elidedlineedit.h"
 #include "exceptions.h"
 #include "filemodes.h"
 #include "paths.h"
@@ -543,6 +544,117 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(child(m_tab, "l_tag_bout")->mapTo(m_tab, QPoint()), picture);
         QCOMPARE(m_db->value("Bouteille", drunk, "syncState"), 2);
+    }
+
+    /// In French, in a tab of an 800 by 600 window: a list whose choice is longer than its field shows the start of
+    /// the choice, after its icon, ended by an ellipsis.
+    void theListsShowTheStartOfALongChoice()
+    {
+        const TestLanguage french("fr");
+        m_db->insert("Fournisseur", {{"Company_name", "Cave Clavier et Fils"},
+                                     {"Company_zip", "69002"},
+                                     {"Company_city", "Lyon"},
+                                     {"SystemUser_id", Application::instance()->remoteData()->user().id}});
+        openTab();
+        m_tab->resize(800, 560);
+        openAddPage();
+        for (const auto &[name, choice] : {std::pair{"cb_fournisseur", "Cave Clavier et Fils - 69002 - Lyon"},
+                                           std::pair{"cb_cru", "Cinquième Cru Classé"}}) {
+            auto *box = child<QComboBox>(m_tab, name);
+            box->setCurrentIndex(box->findText(choice));
+            QCOMPARE(box->currentText(), choice);
+            child(m_tab, "le_prix")->setFocus();
+            QCoreApplication::processEvents();
+            const auto *field = qobject_cast<const ElidedLineEdit *>(box->lineEdit());
+            QVERIFY2(field, qPrintable(QString("%1 shows the end of \"%2\"").arg(name, choice)));
+            const QString shown = field->shownText();
+            QVERIFY2(shown.endsWith(QStringLiteral("\u2026")) && QString(choice).startsWith(shown.chopped(1))
+                         && shown.size() > 4,
+                     qPrintable(QString("%1 shows \"%2\" of \"%3\"").arg(name, shown, choice)));
+            QVERIFY(field->fontMetrics().horizontalAdvance(shown) <= field->contentsRect().width());
+            if (!box->itemIcon(box->currentIndex()).isNull())
+                QVERIFY2(field->x() >= box->iconSize().width(), qPrintable(QString::number(field->x())));
+        }
+    }
+
+    /// The results of the search are reached from the keyboard, in a tab of an 800 by 600 window: Down from the
+    /// searched text and Tab enter them, the arrows go from one to the next, Return or Space picks one as a click
+    /// does, and the tile that has the keyboard shows it.
+    void theResultsTakeTheKeyboard()
+    {
+        openTab();
+        m_tab->resize(800, 560);
+        openAddPage();
+        m_tab->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_tab));
+        auto *search = child<QLineEdit>(m_tab, "quickSearchLineEdit");
+        search->setFocus();
+        QTest::keyClicks(search, "bordeaux");
+        pressKey(Qt::Key_Return);
+        const QList<WineWidget *> tiles = m_tab->findChildren<WineWidget *>();
+        TRY_VERIFY(std::ranges::count_if(tiles, &QWidget::isVisible) >= 3);
+
+        pressKey(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), tiles[0]);
+        QVERIFY(drawsFocus(tiles[0], search));
+        pressKey(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), tiles[1]);
+        pressKey(Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), tiles[0]);
+        child(m_tab, "pb_quickSearch")->setFocus(Qt::TabFocusReason);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), tiles[0]);
+
+        auto *appellation = child<QuickSearchLineEdit>(m_tab, "appellationLineEdit");
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            appellation->clear();
+            tiles[0]->setFocus(Qt::TabFocusReason);
+            pressKey(key);
+            QCOMPARE(appellation->id(), tiles[0]->appellationId());
+        }
+    }
+
+    /// The flat buttons beside the fields show the keyboard.
+    void theFlatButtonsShowTheKeyboard()
+    {
+        openTab();
+        openAddPage();
+        m_tab->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_tab));
+        QWidget *other = child(m_tab, "le_prix");
+        for (const char *name : {"tb_add_appellation", "tb_add_prod", "tb_mod_four", "tb_add_four"}) {
+            QWidget *button = child(m_tab, name);
+            button->setFocus(Qt::TabFocusReason);
+            QVERIFY2(drawsFocus(button, other), name);
+        }
+    }
+
+    /// Esc closes the dialog of an "Add" button, opened from the keyboard or with the mouse, and gives the keyboard
+    /// back to the field, whose frame shows it: a caret alone goes unseen half of the time.
+    void theFieldShowsTheKeyboardAfterEscOnADialog()
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            QSKIP("The window manager gives the keyboard back: run under tests/support/desktop.sh");
+        openTab();
+        openAddPage();
+        m_tab->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_tab));
+        auto *producer = child<QuickSearchLineEdit>(m_tab, "producteurLineEdit");
+        QWidget *add = child(m_tab, "tb_add_prod");
+        const std::function<void()> ways[] = {[] { pressKey(Qt::Key_Space); }, [add] { click(add); }};
+        for (const auto &open : ways) {
+            producer->setFocus(Qt::TabFocusReason);
+            pressKey(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), add);
+            onNextDialog([](QDialog *dialog) {
+                QTRY_VERIFY(QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget()));
+                pressKey(Qt::Key_Escape);
+            });
+            open();
+            QCOMPARE(pendingDialogs(), 0);
+            TRY_COMPARE(QApplication::focusWidget(), producer);
+            QVERIFY(drawsFocus(producer, child(m_tab, "le_prix"), QRect(0, 0, producer->width(), 2)));
+        }
     }
 
     void theCellarKeysWorkAfterEveryWayBack()

@@ -112,6 +112,17 @@ class CellarTabsTest : public MainWindowTest
         return texts;
     }
 
+    /// Opens the window at 800 by 600, and in it the tab of the cellar; null when the tab did not open.
+    CaveWidget *openInSmallestWindow(quint64 cellar)
+    {
+        openWindow();
+        m_window->resize(800, 600);
+        if (!QTest::qWaitFor([this] { return m_window->size() == QSize(800, 600); }, patienceMs))
+            return nullptr;
+        pressMenuButton(cellarButtonText(cellar));
+        return currentTab();
+    }
+
     /// Goes back to the cellars page and presses one of its buttons.
     void pressMenuButton(const QString &text)
     {
@@ -220,7 +231,7 @@ private slots:
         QTest::newRow("de_DE") << "de_DE" << english;
         QTest::newRow("fr_FR") << "fr_FR"
                                << QStringList{"%1 - %2 bouteilles", "1 bouteille\nÀ consommer",
-                                              "1 bouteille\nOptimisée", "%3 bouteilles\nÀ garder"};
+                                              "1 bouteille\nÀ son apogée", "%3 bouteilles\nÀ garder"};
     }
 
     /// One bottle to be consumed, one optimized and the others to be kept, in the languages that the program
@@ -293,6 +304,30 @@ private slots:
         verifyViewsShow(tab, presentBottles(cellar, ToBeKept), "chosen in list mode");
     }
 
+    /// In French, in a window of 800 by 600, the sheet's titles are whole, a long one on two lines.
+    void theSheetIsWholeInTheSmallestWindow()
+    {
+        const TestLanguage french("fr");
+        m_fixture = std::make_unique<SignedInFixture>(300);
+        m_fixture->stop();
+        const quint64 cellar = m_fixture->cellarId();
+        CaveWidget *tab = openInSmallestWindow(cellar);
+        QVERIFY(tab);
+        // A bottle of a wine with its denomination, whose title is the longest.
+        const quint64 bottle =
+            m_fixture
+                ->localValue("SELECT MIN(Bouteille_id) FROM Bouteille JOIN ElementDeRangement "
+                             "USING (ElementDeRangement_id) WHERE Cave_id = ? AND Bouteille_dSortie IS NULL "
+                             "AND DomaineChateau_name IS NOT NULL",
+                             {cellar})
+                .toULongLong();
+        QVERIFY(bottle != 0);
+        selectTiles(tab, {bottle});
+        // The cards take their heights over a few turns of the event loop.
+        QStringList cut;
+        QTRY_VERIFY2_WITH_TIMEOUT((cut = cutSheetTitles(tab, 2)).isEmpty(), qPrintable(cut.join(", ")), patienceMs);
+    }
+
     void theRecapAndTheSheetFollowTheSelection()
     {
         m_fixture = std::make_unique<SignedInFixture>(80);
@@ -361,11 +396,7 @@ private slots:
         const quint64 cellar = m_fixture->cellarId();
         // A cellar of many origins and appellations: the pies' legends are long, on the cellars page and in the recap.
         runSql(database(), "UPDATE Bouteille SET Appellation_name = 'Appellation ' || (Bouteille_id % 40)");
-        openWindow();
-        m_window->resize(800, 600);
-        TRY_COMPARE(m_window->size(), QSize(800, 600));
-        pressMenuButton(cellarButtonText(cellar));
-        CaveWidget *tab = currentTab();
+        CaveWidget *tab = openInSmallestWindow(cellar);
         QVERIFY(tab);
 
         // The side columns take what they need and leave the tiles room for a wine's name, and the recap scrolls

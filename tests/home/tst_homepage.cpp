@@ -858,6 +858,34 @@ private slots:
         QVERIFY2(logo->isVisible() ? logo->height() >= 40 : column->height() - bottomIn(pie) <= 10, qPrintable(last));
     }
 
+    /// On the sign-in page in French, in a window of 800 by 600, every stop of Tab after "Start" shows that it has
+    /// the keyboard, until Tab comes back to the account.
+    void theSignInStopsShowTheKeyboard()
+    {
+        const TestLanguage french("fr");
+        m_fixture = std::make_unique<SignedInFixture>(1);
+        SignedInFixture::removeLocalDatabase();
+        Application::instance()->remoteData()->setUser({});
+        openWindow();
+        m_window->resize(800, 600);
+        settle(CavesWidget::LoginPage);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto *login = widget("le_login");
+        widget("pb_demarrer")->setFocus(Qt::TabFocusReason);
+        QStringList stops;
+        while (stops.size() < 5) {
+            pressKey(Qt::Key_Tab);
+            QWidget *stop = QApplication::focusWidget();
+            QVERIFY(stop);
+            if (stop == login)
+                break;
+            stops << stop->objectName();
+            QVERIFY2(drawsFocus(stop, login), qPrintable(stops.join(", ")));
+        }
+        QVERIFY2(!stops.isEmpty() && stops.size() < 5, qPrintable(stops.join(", ")));
+    }
+
     void aBrokenLocalVersionKeepsTheButtons()
     {
         m_fixture = std::make_unique<SignedInFixture>();

@@ -10,6 +10,7 @@
 #include "texthelpers.h"
 
 #include <QDir>
+#include <QGroupBox>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -272,15 +273,33 @@ private slots:
         QCOMPARE(sheet.section(u'\n', 0, 0).trimmed(), wine);
     }
 
+    // The question before a printed list speaks the program's language, its group of choices too.
+    void thePrintDialogIsInTheProgramsLanguage()
+    {
+        const TestLanguage french("fr");
+        ReportCellar cellar;
+        cellar.open();
+        QString title;
+        onNextDialog([&title](QDialog *dialog) {
+            title = child<QGroupBox>(dialog, "gr_printRadio")->title();
+            dialog->reject();
+        });
+        clickMenuEntry(cellar.tab(), "Imprimer la cave...");
+        QCOMPARE(pendingDialogs(), 0);
+        QCOMPARE(title, "Imprimer les vins / les bouteilles");
+    }
+
     // On a desktop whose launcher finds no program for the page, as xdg-open does without a browser (status 3), or
-    // with no launcher at all, the user is told where the page is. A launcher that opens it leaves nothing to say.
+    // with no launcher at all, the user is told where the page is. A launcher that opens it leaves nothing to say,
+    // also when the browser that xdg-open started in the foreground later ends in error (status 4).
     void saysWherePagesAreThatNoProgramOpens()
     {
         ReportCellar cellar;
         cellar.open();
         const QTemporaryDir launchers;
         const QString opened = launchers.filePath("opened");
-        for (const auto &[folder, status] : {std::pair{"failing", 3}, std::pair{"working", 0}}) {
+        for (const auto &[folder, status] :
+             {std::pair{"failing", 3}, std::pair{"working", 0}, std::pair{"browserFailingLater", 4}}) {
             QDir(launchers.path()).mkdir(folder);
             const QString launcher = launchers.filePath(QString(folder) + "/xdg-open");
             writeFile(launcher,
@@ -319,15 +338,17 @@ private slots:
         clickMenuEntry(cellar.tab(), "Print statistics...");
         TRY_VERIFY(shownMessages().contains(noticeOf(m_chartsPath)));
 
-        qputenv("PATH", QFile::encodeName(launchers.filePath("working")));
-        clearOutput();
-        QFile::remove(opened);
-        QSignalSpy handled(opening.opener(), &FileOpener::handled);
-        clickMenuEntry(cellar.tab(), "Print statistics...");
-        TRY_COMPARE(handled.size(), 1);
-        QCOMPARE(handled[0], QVariantList({QUrl::fromLocalFile(m_chartsPath), true}));
-        QCOMPARE(readFile(opened), QUrl::fromLocalFile(m_chartsPath).toEncoded() + "\n");
-        QVERIFY(shownMessages().filter("could not be opened").isEmpty());
+        for (const char *folder : {"working", "browserFailingLater"}) {
+            qputenv("PATH", QFile::encodeName(launchers.filePath(folder)));
+            clearOutput();
+            QFile::remove(opened);
+            QSignalSpy handled(opening.opener(), &FileOpener::handled);
+            clickMenuEntry(cellar.tab(), "Print statistics...");
+            TRY_COMPARE(handled.size(), 1);
+            QCOMPARE(handled[0], QVariantList({QUrl::fromLocalFile(m_chartsPath), true}));
+            QCOMPARE(readFile(opened), QUrl::fromLocalFile(m_chartsPath).toEncoded() + "\n");
+            QVERIFY2(shownMessages().filter("could not be opened").isEmpty(), folder);
+        }
     }
 
     // A page that cannot be written whole is not opened: a box says why, and a page printed before stays as it was.

@@ -135,6 +135,32 @@ private slots:
         QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
     }
 
+    /// Six colours in French, in a tab of an 800 by 600 window: each line of the counts, the last too, keeps the
+    /// height of its two lines.
+    void theCountsAreWholeInASmallWindow()
+    {
+        const TestLanguage french("fr");
+        ReportCellar cellar;
+        for (const char *colour : {"Blanc liquoreux", "Blanc moelleux", "Blanc sec", "Rosé effervescent", "Rouge"})
+            cellar.db.addBottle(cellar.rack, {{"Vin_id", 40}, {"Couleur_name", colour}});
+        cellar.open();
+        cellar.tab()->resize(800, 560);
+        QCoreApplication::processEvents();
+        for (const char *layoutName : {"hl_recap", "hl_recap_coul"}) {
+            const QLayout *layout = child<QLayout>(cellar.tab(), layoutName);
+            for (int index = 0; index < layout->count(); ++index) {
+                const auto *button = qobject_cast<QPushButton *>(layout->itemAt(index)->widget());
+                if (!button)
+                    continue;
+                const int needed = std::max(button->sizeHint().height(), 2 * button->fontMetrics().lineSpacing());
+                QVERIFY2(button->height() >= needed, qPrintable(QString("\"%1\" is %2 px high of %3")
+                                                                    .arg(button->text().replace('\n', " / "))
+                                                                    .arg(button->height())
+                                                                    .arg(needed)));
+            }
+        }
+    }
+
     void followsTheConsumedView()
     {
         ReportCellar cellar;

@@ -6,7 +6,6 @@
 #include "cartethread.h"
 #include "cavewidget.h"
 #include "checkedsql.h"
-#include "elidedlabel.h"
 #include "ficmodif.h"
 #include "headerwine.h"
 #include "httppixmap.h"
@@ -17,6 +16,7 @@
 #include "readerfixture.h"
 #include "signedinfixture.h"
 #include "storagewidget.h"
+#include "tabviews.h"
 #include "testing.h"
 #include "tileview.h"
 #include "twodevicesfixture.h"
@@ -219,8 +219,8 @@ private slots:
         QVERIFY(cards("vl_fiche").isEmpty());
     }
 
-    /// A tab 1280 wide gives the sheet room for its longest titles, in French too; at 800 the sheet still shows its
-    /// cards, ending a long title with an ellipsis, and scrolls to the ones below.
+    /// A tab 1280 wide gives the sheet room for its longest titles on one line, in French too; at 800 a long title
+    /// takes two lines, whole, and the sheet scrolls to the cards below.
     void theSheetsTitlesShowWholeWhenThereIsRoom_data() { addLanguageRows(); }
 
     void theSheetsTitlesShowWholeWhenThereIsRoom()
@@ -234,22 +234,14 @@ private slots:
         m_tab->resize(1280, 600);
         select({bottle});
         QTRY_VERIFY(child<QScrollArea>(sheet(), "scrollArea_general")->verticalScrollBar()->isVisible());
-        const auto titles = [this] {
-            QCoreApplication::processEvents();
-            QStringList cut;
-            for (const propertyelement *card : sheet()->findChildren<propertyelement *>()) {
-                const auto *title = child<ElidedLabel>(card, "lab_title");
-                if (card->isVisible() && title->shownText() != title->text())
-                    cut << title->text();
-            }
-            return cut;
-        };
-        const QStringList cut = titles();
+        QStringList cut = cutSheetTitles(m_tab.get(), 1);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
 
         m_tab->resize(800, 600);
         auto *general = child<QScrollArea>(sheet(), "scrollArea_general");
         QTRY_VERIFY(general->verticalScrollBar()->maximum() > 0);
+        cut = cutSheetTitles(m_tab.get(), 2);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
         const QList<propertyelement *> shown = cards("vl_fiche").values();
         const auto whole = [general](const QWidget *card) {
             return general->viewport()->rect().contains(

@@ -3,12 +3,17 @@
 #include "boutelement.h"
 #include "cellarlistmodel.h"
 #include "headerelement.h"
+#include "propertyelement.h"
 #include "testing.h"
 #include "tileview.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -94,4 +99,29 @@ void selectTiles(const CaveWidget *tab, const QList<quint64> &ids)
         click(tile, i == 0 ? Qt::NoModifier : Qt::ControlModifier);
     }
     QCOMPARE(tab->selectedBottleIds(), Cave::IdSet(ids.begin(), ids.end()));
+}
+
+QStringList cutSheetTitles(const CaveWidget *tab, int maximumLines)
+{
+    QCoreApplication::processEvents();
+    QStringList cut;
+    for (const propertyelement *card : tab->findChildren<propertyelement *>()) {
+        const auto *title = child<QLabel>(card, "lab_title");
+        if (!card->isVisible())
+            continue;
+        const QFontMetrics metrics = title->fontMetrics();
+        const int room = title->contentsRect().width();
+        const bool wordsFit = std::ranges::all_of(
+            title->text().split(' '), [&](const QString &word) { return metrics.horizontalAdvance(word) <= room; });
+        const QRect lines = metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, title->text());
+        if (!wordsFit || lines.height() > title->contentsRect().height()
+            || 2 * lines.height() > (2 * maximumLines + 1) * metrics.lineSpacing())
+            cut << QString("%1 (%2 by %3 in %4 by %5)")
+                       .arg(title->text())
+                       .arg(lines.width())
+                       .arg(lines.height())
+                       .arg(room)
+                       .arg(title->contentsRect().height());
+    }
+    return cut;
 }

@@ -29,3 +29,7 @@ void verifyViewsShow(const CaveWidget *tab, const Cave::IdSet &expected, const Q
 
 /// Clicks the tile of each bottle, holding Control after the first.
 void selectTiles(const CaveWidget *tab, const QList<quint64> &ids);
+
+/// The titles of the sheet's shown cards that are cut: a word wider than the title's label, lines higher than the
+/// label, or more lines than that.
+QStringList cutSheetTitles(const CaveWidget *tab, int maximumLines);

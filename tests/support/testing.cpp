@@ -10,6 +10,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -151,6 +153,40 @@ void click(QWidget *widget, Qt::KeyboardModifiers modifiers)
 {
     QVERIFY2(widget->isVisible() && widget->isEnabled(), qPrintable(widget->objectName() + " cannot be clicked"));
     QTest::mouseClick(widget, Qt::LeftButton, modifiers);
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QCoreApplication::processEvents();
+    QWindow *window = QGuiApplication::focusWindow();
+    QVERIFY2(window, "No window has the keyboard");
+    QTest::keyClick(window, key, modifiers);
+}
+
+bool drawsFocus(QWidget *widget, QWidget *other, const QRect &part)
+{
+    // Of a widget that holds the other one, its own drawing only.
+    const QWidget::RenderFlags parts = widget->isAncestorOf(other)
+                                           ? QWidget::DrawWindowBackground
+                                           : QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    const auto picture = [widget, parts, part] {
+        QCoreApplication::processEvents();
+        QImage image(widget->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        widget->render(&image, QPoint(), QRegion(), parts);
+        return part.isNull() ? image : image.copy(part);
+    };
+    if (!widget->hasFocus()) {
+        qWarning("%s does not have the keyboard", qPrintable(widget->objectName()));
+        return false;
+    }
+    const QImage focused = picture();
+    other->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = picture();
+    widget->setFocus(Qt::TabFocusReason);
+    if (focused == unfocused)
+        qWarning("%s looks the same with the keyboard and without", qPrintable(widget->objectName()));
+    return focused != unfocused;
 }
 
 void turnWheel(QWidget *widget, int notches)

@@ -48,6 +48,13 @@ Type *child(const QObject *parent, const QString &name)
 /// Clicks the middle of a widget, which must be visible and enabled.
 void click(QWidget *widget, Qt::KeyboardModifiers modifiers = {});
 
+/// Presses a key as the keyboard sends it: to the window that has the keyboard, which gives it to its focus widget.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+/// Whether the widget, which has the keyboard, draws it: its picture, or that part of it, changes once the keyboard
+/// goes to the other widget. The keyboard comes back to the widget afterwards.
+bool drawsFocus(QWidget *widget, QWidget *other, const QRect &part = {});
+
 /// Turns the mouse wheel by that many notches, downwards when positive, with the pointer over the middle of a widget.
 /// The window receives it as from the window system: the widget under the pointer first, then its parents.
 void turnWheel(QWidget *widget, int notches);

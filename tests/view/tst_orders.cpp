@@ -810,6 +810,55 @@ private slots:
         }
     }
 
+    /// In French, in the window of an 800 by 600 screen, Tab follows the forms of a deposit and of a withdrawal as
+    /// they stand on the screen: the lines of the summary and its buttons, then the fields from the top, the comment,
+    /// which Tab leaves without typing a tab, and "Add" last.
+    void theKeysFollowTheOrderForms()
+    {
+        const TestLanguage french("fr");
+        start(20, 3);
+        m_window->resize(800, 581);
+        const QStringList summary{"pushButtonCancel", "pb_retour", "pb_clear"};
+        // The choices of address are one stop, the chosen one, among which the arrows move.
+        const QStringList address{"radioButtonNewAddress", "le_address_form", "le_address2_form", "le_zip", "le_city"};
+        for (const bool withdrawal : {false, true}) {
+            if (withdrawal)
+                withdraw(presentBottles(m_cellarmanCave, 1));
+            else
+                deposit(presentBottles(m_fixture->cellarId(), 1));
+            CommandeHistorique *orders = openOrders();
+            press(child(orders, withdrawal ? "pushButtonWithdraw" : "pushButtonStore"));
+            TRY_COMPARE(formLines(orders).size(), 1);
+            m_window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+            // From the top of the summary to the end of the form, and what comes after it.
+            child(formLines(orders).constFirst(), "pushButtonCancel")->setFocus(Qt::TabFocusReason);
+            const auto focused = [] {
+                const QWidget *widget = QApplication::focusWidget();
+                return widget ? widget->objectName() : QString("nothing");
+            };
+            QStringList stops{focused()};
+            const QPlainTextEdit *comment = nullptr;
+            while (stops.size() < 20 && orders->isAncestorOf(QApplication::focusWidget())) {
+                pressKey(Qt::Key_Tab);
+                stops << focused();
+                if (auto *field = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()); field && !comment) {
+                    comment = field;
+                    field->clear(); // the comment of the last form stays until an order is written
+                    for (const char letter : std::string_view("Au frais"))
+                        QTest::keyClick(QGuiApplication::focusWindow(), letter);
+                }
+            }
+            const QStringList expected = summary + QStringList{"cb_caviste"} + (withdrawal ? address : QStringList())
+                                         + QStringList{"plainTextEditComment", "pb_valider"};
+            QCOMPARE(stops.mid(0, stops.size() - 1).join(", "), expected.join(", "));
+            QVERIFY(comment);
+            QCOMPARE(comment->toPlainText(), "Au frais");
+            press(child(orders, "pb_clear"));
+            press(child(orders, "pb_retour"));
+        }
+    }
+
     void aDepositCancelledByTheCellarmanIsRefused()
     {
         start();

@@ -57,6 +57,9 @@ private slots:
     void addProviderSlot();
     void modifyProviderSlot();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     using Slot = void (BottleEntryPage::*)();
 

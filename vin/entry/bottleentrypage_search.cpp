@@ -6,7 +6,11 @@
 #include "usersettings.h"
 #include "winewidget.h"
 
+#include <QKeyEvent>
 #include <QPointer>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,6 +35,7 @@ void BottleEntryPage::setUpSearch()
     connect(m_ui->gr_QuickSearch, &QGroupBox::toggled, this, &BottleEntryPage::check_quick_search);
     connect(m_ui->pb_quickSearch, &QPushButton::clicked, this, &BottleEntryPage::quickSearch);
     connect(m_ui->quickSearchLineEdit, &QLineEdit::returnPressed, this, &BottleEntryPage::quickSearch);
+    m_ui->quickSearchLineEdit->installEventFilter(this);
     for (const QuickSearchLineEdit *field : referenceFields())
         connect(field, &QuickSearchLineEdit::activated, this, &BottleEntryPage::queryWineSearch);
     for (const Combopleter *box : {m_ui->cb_lieudit, m_ui->cb_couleur, m_ui->cb_cru})
@@ -55,9 +60,28 @@ void BottleEntryPage::createWineTiles()
             connect(tile, &WineWidget::leftClicked, this, [this, tile] { fillWineInformations(*tile); });
             wineResults.append(tile);
         }
+        // Made after the form, the tiles would come last for Tab: they follow the search.
+        QWidget *previous = m_ui->pb_quickSearch;
+        for (WineWidget *tile : std::as_const(wineResults))
+            setTabOrder(std::exchange(previous, tile), tile);
     }
     for (WineWidget *tile : std::as_const(wineResults))
         tile->clear();
+}
+
+bool BottleEntryPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // Down goes from the searched text into the results, as in a list.
+    if (watched == m_ui->quickSearchLineEdit && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        const auto shown = std::ranges::find_if(wineResults, &QWidget::isVisible);
+        if (key->key() == Qt::Key_Down && !(key->modifiers() & ~Qt::KeypadModifier) && shown != wineResults.end()) {
+            (*shown)->setFocus(Qt::TabFocusReason);
+            m_ui->scrollArea_wineSearch->ensureWidgetVisible(*shown);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void BottleEntryPage::quickSearch()

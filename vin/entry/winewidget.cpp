@@ -5,6 +5,7 @@
 #include "widgethelpers.h"
 
 #include <QCache>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -22,6 +23,9 @@ constexpr char inactiveStyle[] =
 constexpr char activeStyle[] =
     "#wine{border:2px solid #084;border-radius:7px;background-color:rgba(255,255,255,192);margin:0;padding:0;}"
     "#wine:hover{border-width:3px;}";
+// The tile that has the keyboard.
+constexpr char focusedStyle[] =
+    "#wine{border:3px solid #084;border-radius:7px;background-color:rgb(212,229,201);margin:0;padding:0;}";
 
 } // namespace
 
@@ -29,6 +33,7 @@ WineWidget::WineWidget(QWidget *parent) : QWidget(parent), m_ui(std::make_unique
 {
     m_ui->setupUi(this);
     setStyleSheet(inactiveStyle);
+    setFocusPolicy(Qt::StrongFocus);
     connect(&m_spinner, &Spinner::changed, this, qOverload<>(&QWidget::update));
 }
 
@@ -92,6 +97,44 @@ void WineWidget::mousePressEvent(QMouseEvent *event)
         emit leftClicked();
 }
 
+void WineWidget::keyPressEvent(QKeyEvent *event)
+{
+    // The keys of a list: Return or Space picks the wine, as a click does, and the arrows go from tile to tile.
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit leftClicked();
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusNextChild();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusPreviousChild();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void WineWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    setActiveStyleDelayed();
+}
+
+void WineWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    setActiveStyleDelayed();
+}
+
 void WineWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -124,7 +167,8 @@ void WineWidget::setActiveStyleDelayed()
 {
     const bool holdsWine =
         m_appellationId || m_domaineChateauId || m_lieuDitId || m_producteurId || m_couleurId || m_cruId;
-    if (const char *wanted = holdsWine ? activeStyle : inactiveStyle; styleSheet() != wanted)
+    const char *wanted = hasFocus() ? focusedStyle : holdsWine ? activeStyle : inactiveStyle;
+    if (styleSheet() != wanted)
         setStyleSheet(wanted);
 }
 

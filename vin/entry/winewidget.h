@@ -48,6 +48,7 @@ public:
     const QPixmap &picture() const { return m_picture; }
 
 signals:
+    /// A left click, or Return or Space while the tile has the keyboard.
     void leftClicked();
 
 public slots:
@@ -56,6 +57,9 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private slots:

@@ -127,7 +127,8 @@ void CaveWidget::printStatSelection()
 
 void CaveWidget::printCellar()
 {
-    ficmodif dialog(tr("How do you print your cellar ?"), ficmodif::Print, {QStringLiteral("Print Wine / Bottles")});
+    ficmodif dialog(tr("How do you print your cellar ?"), ficmodif::Print,
+                    {QCoreApplication::translate("ficmodif", "Print Wine / Bottles")});
     if (!dialog.execOver(*this))
         return;
     const std::optional<PrintOptions> options = PrintOptions::fromAnswer(dialog.result);

@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <QStandardItemModel>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int colourButtonHeight = 27;
@@ -134,7 +136,8 @@ void RecapPage::showColours(const RecapTally &tally)
         QPushButton *button = addButton(
             m_ui->hl_recap_coul, tr("%1\nof %2").arg(tr("%n bottle(s)", "", it.value()), label), colourMark(it.key()));
         button->setContentsMargins(0, 0, 0, 0);
-        button->setMinimumHeight(colourButtonHeight);
+        // A minimum of its own would replace the room that its two lines need.
+        button->setMinimumHeight(std::max(colourButtonHeight, button->sizeHint().height()));
         appendSlice(m_colours, label, colourOfWine(it.key()), it.value());
     }
 }

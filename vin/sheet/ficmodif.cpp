@@ -73,10 +73,11 @@ ficmodif::ficmodif(const QString &title, Type kind, const QVariantList &values, 
     setStyleSheet(resourceText(":/sheet/ficmodif.qss"));
     setWindowTitle(title);
     m_ui->sw->setCurrentIndex(kind);
+    const QSize size = sizeOf(kind).expandedTo({widthForTitle(*this), 0});
     if (kind == StorageName)
-        resize(sizeOf(kind));
+        resize(size);
     else
-        setFixedSize(sizeOf(kind));
+        setFixedSize(size);
     setSizeGripEnabled(kind == StorageName);
     preparePage(values);
 
@@ -135,7 +136,7 @@ void ficmodif::preparePage(const QVariantList &values)
         m_ui->le_nomcave->selectAll();
         break;
     case Delete:
-        // A title bar this narrow cuts most questions short.
+        // The question stands in the box too, whatever the window manager shows of the title.
         m_ui->lab_question->setText(windowTitle());
         break;
     case Storage:

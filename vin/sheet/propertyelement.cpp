@@ -1,6 +1,5 @@
 #include "propertyelement.h"
 
-#include "texthelpers.h"
 #include "ui_propertyelement.h"
 
 propertyelement::propertyelement(const QString &title, const QPixmap &picture, const QString &text, QWidget *parent,
@@ -20,8 +19,6 @@ void propertyelement::setValue(const QString &title, const QPixmap &picture, con
     m_kind = kind;
     m_ui->pb_modifier_property->setVisible(kind != ficmodif::None);
     m_ui->lab_title->setText(title);
-    // The whole title, for a narrow sheet that ends it with an ellipsis.
-    m_ui->lab_title->setToolTip(literalRichText(title));
     m_ui->lab_body->setText(text);
     if (picture.isNull()) {
         m_ui->lab_img->hide();

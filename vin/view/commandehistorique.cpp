@@ -49,6 +49,8 @@ CommandeHistorique::CommandeHistorique(QWidget *parent)
     // A line of comment is enough in a low window, such as one on an 800 by 600 screen under its title bar, where
     // "Add" under it must stay whole; the comment scrolls, and takes whatever room the window gives beyond that.
     QPlainTextEdit *comment = ui->plainTextEditComment;
+    // Tab leaves the comment, as in the other forms, rather than typing a tab.
+    comment->setTabChangesFocus(true);
     comment->setMinimumHeight(comment->fontMetrics().lineSpacing()
                               + 2 * (comment->frameWidth() + qCeil(comment->document()->documentMargin())));
     // The delivery fields scroll on their own in a low window.
@@ -83,6 +85,7 @@ CommandeHistorique::CommandeHistorique(QWidget *parent)
     connect(scrolled, &QScrollBar::valueChanged, &m_realise, qOverload<>(&QTimer::start));
     connect(scrolled, &QScrollBar::rangeChanged, &m_realise, qOverload<>(&QTimer::start));
     ui->listWidgetForm->viewport()->installEventFilter(this);
+    orderTabStops();
 }
 
 bool CommandeHistorique::eventFilter(QObject *watched, QEvent *event)
@@ -191,6 +194,7 @@ LineBuilder CommandeHistorique::lineBuilder()
 void CommandeHistorique::realiseLines()
 {
     ::realiseLines(*ui->listWidgetForm, m_lineHint, lineBuilder());
+    orderTabStops();
 }
 
 void CommandeHistorique::realiseMoreLines()
@@ -199,6 +203,28 @@ void CommandeHistorique::realiseMoreLines()
     m_nextLine += linesPerTurn;
     if (m_nextLine < ui->listWidgetForm->count())
         m_realiseMore.start();
+    orderTabStops();
+}
+
+void CommandeHistorique::orderTabStops()
+{
+    // Tab follows the screen: the summary's lines from the top, which are made as they come into view and would
+    // otherwise come last, then the fields from the top, and "Add" last.
+    QListWidget *list = ui->listWidgetForm;
+    QWidgetList stops{list};
+    for (int row = 0; row < list->count(); ++row) {
+        if (const QWidget *line = list->itemWidget(list->item(row))) {
+            for (QWidget *part : line->findChildren<QWidget *>()) {
+                if (part->focusPolicy() & Qt::TabFocus)
+                    stops << part;
+            }
+        }
+    }
+    stops << ui->pb_retour << ui->pb_clear << ui->cb_caviste << ui->radioButtonNewAddress << ui->le_address_form
+          << ui->le_address2_form << ui->le_zip << ui->le_city << ui->radioButtonExistingAddress << ui->cb_oldAddress
+          << ui->radioButtonNoDelivery << ui->plainTextEditComment << ui->pb_valider;
+    for (qsizetype i = 0; i + 1 < stops.size(); ++i)
+        setTabOrder(stops[i], stops[i + 1]);
 }
 
 void CommandeHistorique::clearBottleLines()

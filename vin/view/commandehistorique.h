@@ -64,6 +64,7 @@ private:
     void showBottles();
     void realiseLines();
     void realiseMoreLines();
+    void orderTabStops();
     LineBuilder lineBuilder();
     void clearBottleLines();
     void clearAddress();

@@ -1,11 +1,14 @@
 #include "combopleter.h"
 
+#include "elidedlineedit.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 
 Combopleter::Combopleter(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
+    setLineEdit(new ElidedLineEdit(this));
 }
 
 void Combopleter::setCompleter(MyCompleter *completer)

@@ -5,7 +5,8 @@
 #include <QComboBox>
 #include <QPointer>
 
-/// An editable combo box that offers the matching words of its completer while the user types.
+/// An editable combo box that offers the matching words of its completer while the user types, and shows the start
+/// of a long text, ended by an ellipsis, while the user is elsewhere.
 class Combopleter : public QComboBox
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QProcess>
 #include <QStandardPaths>
@@ -26,6 +27,16 @@ QWidget *askingWindow()
             return window;
     }
     return nullptr;
+}
+
+/// Whether the launcher's exit says that it could not open the page. xdg-open ends with 4 when the program that it
+/// started in the foreground ends with an error status: that program had the page, and may have run for hours.
+bool couldNotOpen(const QString &program, QProcess::ExitStatus exit, int status)
+{
+    constexpr int startedProgramFailed = 4;
+    if (exit != QProcess::NormalExit)
+        return true;
+    return status != 0 && !(QFileInfo(program).fileName() == "xdg-open" && status == startedProgramFailed);
 }
 
 /// The program that opens files on this desktop: the one Qt would start, among those it knows.
@@ -70,7 +81,7 @@ void FileOpener::openUrl(const QUrl &url)
     process->setStandardInputFile(QProcess::nullDevice());
     connect(process, &QProcess::finished, this, [=, this](int status, QProcess::ExitStatus exit) {
         process->deleteLater();
-        finish(url, exit == QProcess::NormalExit && status == 0, window);
+        finish(url, !couldNotOpen(program, exit, status), window);
     });
     connect(process, &QProcess::errorOccurred, this, [=, this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)

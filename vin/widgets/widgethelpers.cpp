@@ -3,11 +3,13 @@
 #include "paths.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QBuffer>
 #include <QCache>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPixmap>
@@ -19,6 +21,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -77,6 +80,17 @@ void fitComboToNames(QComboBox &box)
     box.setMinimumWidth(box.style()->sizeFromContents(QStyle::CT_ComboBox, &option, prompt, &box).width());
     QAbstractItemView *list = box.view();
     list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width());
+}
+
+int widthForTitle(const QWidget &window)
+{
+    // Window managers draw the title in a font of their own, most often bold and no larger than the application's.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    constexpr int barItems = 10; // the icon and three buttons, two lines and a half each with their margins
+    const int wanted = metrics.horizontalAdvance(window.windowTitle()) + barItems * metrics.height();
+    return std::min(wanted, window.screen()->availableGeometry().width());
 }
 
 void centreOver(QWidget &window, const QWidget &owner)

@@ -31,6 +31,10 @@ void emptyLayout(QLayout *layout);
 /// Keeps a combo box as narrow as a few words whatever its entries, and opens its list as wide as the longest one.
 void fitComboToNames(QComboBox &box);
 
+/// The width at which a window's title bar shows its title whole, within its screen's free width: the title in a
+/// bold font, beside the bar's icon and buttons.
+int widthForTitle(const QWidget &window);
+
 /// Moves a window so that it is centred over a widget, without leaving the screen.
 void centreOver(QWidget &window, const QWidget &owner);
 
