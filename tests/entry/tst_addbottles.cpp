@@ -574,6 +574,20 @@ private slots:
             QVERIFY(field->fontMetrics().horizontalAdvance(shown) <= field->contentsRect().width());
             if (!box->itemIcon(box->currentIndex()).isNull())
                 QVERIFY2(field->x() >= box->iconSize().width(), qPrintable(QString::number(field->x())));
+
+            // Opened, the list shows each choice whole.
+            box->showPopup();
+            QAbstractItemView *list = box->view();
+            TRY_VERIFY(list->isVisible());
+            for (int row = 0; row < box->count(); ++row) {
+                const QModelIndex index = list->model()->index(row, 0);
+                const int needed = list->sizeHintForIndex(index).width();
+                QVERIFY2(list->viewport()->width() >= needed, qPrintable(QString("%1: \"%2\" needs %3 px of %4")
+                                                                             .arg(name, box->itemText(row))
+                                                                             .arg(needed)
+                                                                             .arg(list->viewport()->width())));
+            }
+            box->hidePopup();
         }
     }
 

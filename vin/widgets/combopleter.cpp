@@ -4,6 +4,10 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
 
 Combopleter::Combopleter(QWidget *parent) : QComboBox(parent)
 {
@@ -22,6 +26,18 @@ void Combopleter::setCompleter(MyCompleter *completer)
         return;
     completer->setWidget(this);
     connect(completer, qOverload<const QString &>(&QCompleter::activated), this, &Combopleter::insertCompletion);
+}
+
+void Combopleter::showPopup()
+{
+    QAbstractItemView *list = view();
+    int widest = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (count() > maxVisibleItems())
+        widest += list->verticalScrollBar()->sizeHint().width();
+    if (const QScreen *shown = screen())
+        widest = std::min(widest, shown->availableGeometry().width());
+    list->setMinimumWidth(widest);
+    QComboBox::showPopup();
 }
 
 void Combopleter::keyPressEvent(QKeyEvent *event)
