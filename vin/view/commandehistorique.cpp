@@ -56,6 +56,8 @@ CommandeHistorique::CommandeHistorique(QWidget *parent)
     // The delivery fields scroll on their own in a low window.
     auto *fields = new VerticalScrollArea(ui->sw_form);
     fields->setObjectName("sa_form_fields");
+    // Its fields take the keys; the area itself would be a stop that shows nothing.
+    fields->setFocusPolicy(Qt::NoFocus);
     delete ui->horizontalLayout->replaceWidget(ui->widgetRight, fields);
     fields->setContent(ui->widgetRight);
     connect(ui->pb_retour, &QPushButton::clicked, this, &CommandeHistorique::retourHistorique);
@@ -214,8 +216,9 @@ void CommandeHistorique::orderTabStops()
     QWidgetList stops{list};
     for (int row = 0; row < list->count(); ++row) {
         if (const QWidget *line = list->itemWidget(list->item(row))) {
+            // A list's popup is a window of its own, which takes no part in the order.
             for (QWidget *part : line->findChildren<QWidget *>()) {
-                if (part->focusPolicy() & Qt::TabFocus)
+                if ((part->focusPolicy() & Qt::TabFocus) && part->window() == line->window())
                     stops << part;
             }
         }
