@@ -131,6 +131,29 @@ quint64 storeLine(Device &device, quint64 order, quint64 bottle)
     return device.value("SELECT MAX(Bouteille_id) FROM Bouteille WHERE syncState = 1").toULongLong();
 }
 
+/// A processed withdrawal of one of the cellarman's bottles, which both devices know of.
+struct ProcessedWithdrawal
+{
+    quint64 order = 0;
+    quint64 bottle = 0;
+    /// The rows of Bouteille on the portal then.
+    int bottles = 0;
+};
+
+ProcessedWithdrawal processedWithdrawal(TwoDevicesFixture &portal)
+{
+    ProcessedWithdrawal withdrawal;
+    withdrawal.bottle = giveToCellarman(portal).first();
+    withdrawal.order = writeWithdrawal(portal, {withdrawal.bottle});
+    portal.setOrder(withdrawal.order, 3);
+    for (Device *device : {&portal.first(), &portal.second()}) {
+        if (!device->synchronize())
+            qFatal("%s", qPrintable(device->lastError()));
+    }
+    withdrawal.bottles = portal.count("Bouteille");
+    return withdrawal;
+}
+
 /// A processed withdrawal of one bottle, which both devices know of, and whose line the first device stored and sent.
 struct FirstReception
 {
@@ -154,20 +177,16 @@ FirstReception storeFirstOnFirst(TwoDevicesFixture &portal)
          {"ElementDeRangement_ref",
           first.value("SELECT MIN(ElementDeRangement_id) FROM ElementDeRangement WHERE Cave_id = ?", {ownCellar})},
          {"ElementDeRangement_desc", "Casier du bas"}});
+    const ProcessedWithdrawal withdrawal = processedWithdrawal(portal);
     FirstReception reception;
-    reception.bottle = giveToCellarman(portal).first();
-    reception.order = writeWithdrawal(portal, {reception.bottle});
+    reception.bottle = withdrawal.bottle;
+    reception.order = withdrawal.order;
+    reception.bottles = withdrawal.bottles;
     reception.rack =
         first
             .value(
                 "SELECT ElementDeRangement_id FROM ElementDeRangement WHERE ElementDeRangement_desc = 'Casier du bas'")
             .toULongLong();
-    portal.setOrder(reception.order, 3);
-    for (Device *device : {&first, &portal.second()}) {
-        if (!device->synchronize())
-            qFatal("%s", qPrintable(device->lastError()));
-    }
-    reception.bottles = portal.count("Bouteille");
     storeLine(first, reception.order, reception.bottle);
     if (!first.synchronize())
         qFatal("%s", qPrintable(first.lastError()));
@@ -547,12 +566,7 @@ private slots:
         TwoDevicesFixture portal;
         Device &first = portal.first();
         Device &second = portal.second();
-        const quint64 bottle = giveToCellarman(portal).first();
-        const quint64 order = writeWithdrawal(portal, {bottle});
-        portal.setOrder(order, 3);
-        QVERIFY(first.synchronize());
-        QVERIFY(second.synchronize());
-        const int bottles = portal.count("Bouteille");
+        const auto [order, bottle, bottles] = processedWithdrawal(portal);
 
         // A stores the line and drinks the copy; when the reply to the copy is lost, it drinks it before sending it
         // again, and the portal must take what it sends then.
@@ -589,20 +603,11 @@ private slots:
     void aLineStoredOnBothDevicesComesBackOnce()
     {
         TwoDevicesFixture portal;
-        const QList<quint64> held = giveToCellarman(portal);
-        const quint64 order = writeWithdrawal(portal, held.mid(0, 1));
-        portal.setOrder(order, 3);
-        QVERIFY(portal.first().synchronize());
-        QVERIFY(portal.second().synchronize());
-        const int bottles = portal.count("Bouteille");
+        const auto [order, bottle, bottles] = processedWithdrawal(portal);
 
         // Each device stores the line before the other has synchronised.
         for (Device *device : {&portal.first(), &portal.second()}) {
-            Database orders;
-            orders.setDatabase(device->database());
-            Transaction withdrawal = orders.transactionFactory()->transaction(order);
-            const quint64 own = device->value("SELECT MIN(Cave_id) FROM Cave WHERE Caviste_id IS NULL").toULongLong();
-            OrderReception(device->database()).store(withdrawal, held[0], own);
+            storeLine(*device, order, bottle);
             QCOMPARE(device->count("Bouteille"), bottles + 1);
         }
         QVERIFY(portal.second().synchronize());
@@ -806,21 +811,14 @@ private slots:
     {
         QFETCH(bool, runCut);
         TwoDevicesFixture portal;
-        Device &first = portal.first();
         Device &second = portal.second();
-        const quint64 bottle = giveToCellarman(portal).first();
-        const quint64 order = writeWithdrawal(portal, {bottle});
-        portal.setOrder(order, 3);
-        QVERIFY(first.synchronize());
-        QVERIFY(second.synchronize());
-        const int bottles = portal.count("Bouteille");
-        storeLine(first, order, bottle);
-        QVERIFY(first.synchronize());
-        const quint64 keptId = first.value("SELECT MAX(Bouteille_id) FROM Bouteille").toULongLong();
+        const FirstReception reception = storeFirstOnFirst(portal);
+        const int bottles = reception.bottles;
+        const quint64 keptId = reception.keptId;
 
         // B comes to hold A's copy and one of its own.
         const auto storeOnB = [&] {
-            const quint64 copy = storeLine(second, order, bottle);
+            const quint64 copy = storeLine(second, reception.order, reception.bottle);
             second.change("Bouteille", copy, {{"Bouteille_comment", "Stockée par B"}});
         };
         if (runCut) {
