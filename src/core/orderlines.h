@@ -7,6 +7,7 @@
 namespace OrderLines {
 
 /// The order's type.
+inline constexpr int deposit = 1;
 inline constexpr int withdrawal = 2;
 /// The user's answer on reception.
 inline constexpr int accepted = 1;
@@ -15,20 +16,28 @@ inline constexpr int toProcess = 1;
 inline constexpr int processed = 3;
 inline constexpr int cancelled = 4;
 
-/// A line of a withdrawal that the cellarman cancelled and the user did not take in. He keeps its bottle, in his
-/// cellar, whatever the user answered before (a line taken in has its copy in the user's cellar, which stands for the
-/// bottle).
-inline bool isKept(int orderType, int destStatus, int sourceStatus)
-{
-    return orderType == withdrawal && destStatus == cancelled && sourceStatus != accepted;
-}
-
-/// isKept() as an SQL condition on a row of BouteilleTransaction, named without an alias.
+/// A line of a withdrawal that the cellarman cancelled and the user did not take in, as an SQL condition on a row of
+/// BouteilleTransaction, named without an alias. He keeps its bottle, in his cellar, whatever the user answered before
+/// (a line taken in has its copy in the user's cellar, which stands for the bottle).
 inline const QString kept = QString("(BouteilleTransaction_destStatus IS %1 AND BouteilleTransaction_sourceStatus IS "
                                     "NOT %2 AND Transaction_id IN (SELECT Transaction_id FROM `Transaction` "
                                     "WHERE Transaction_type = %3))")
                                 .arg(cancelled)
                                 .arg(accepted)
                                 .arg(withdrawal);
+
+/// A line whose bottle waits for the user's reception, as an SQL condition on a row of BouteilleTransaction, named
+/// without an alias: a line that the user has not answered, of a deposit whose line the cellarman cancelled, or of a
+/// processed withdrawal whose bottle he did not keep.
+inline const QString awaitingReception =
+    QString("(IFNULL(BouteilleTransaction_sourceStatus, 0) = 0 AND ("
+            "(BouteilleTransaction_destStatus IS %1 AND Transaction_id IN (SELECT Transaction_id FROM `Transaction` "
+            "WHERE Transaction_type = %2)) OR (NOT %3 AND Transaction_id IN (SELECT Transaction_id FROM `Transaction` "
+            "WHERE Transaction_type = %4 AND Transaction_destStatus IS %5))))")
+        .arg(cancelled)
+        .arg(deposit)
+        .arg(kept)
+        .arg(withdrawal)
+        .arg(processed);
 
 } // namespace OrderLines

@@ -99,6 +99,9 @@ public:
     bool removeBottle(quint64 bottle);
     /// The bottles that the user has not refused, and that the cellarman has not kept (see keptLine).
     uint pendingBottleCount() const;
+    /// The bottles that wait for the user's reception: "Store into..." offers them.
+    uint awaitedBottleCount() const;
+    bool awaitsReception(quint64 bottle) const;
     /// Calls back with a bottle that carries nothing but its id.
     bool forEachBottle(const std::function<void(Bottle &)> &callback) const;
 

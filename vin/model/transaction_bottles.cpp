@@ -37,6 +37,28 @@ uint Transaction::pendingBottleCount() const
     return query && query->next() ? query->value(0).toUInt() : 0;
 }
 
+uint Transaction::awaitedBottleCount() const
+{
+    if (!isLive())
+        return 0;
+    auto query = m_factory->run(QString("SELECT COUNT(DISTINCT Bouteille_id) FROM BouteilleTransaction "
+                                        "WHERE Transaction_id = ? AND %1")
+                                    .arg(OrderLines::awaitingReception),
+                                {m_id});
+    return query && query->next() ? query->value(0).toUInt() : 0;
+}
+
+bool Transaction::awaitsReception(quint64 bottle) const
+{
+    if (!isLive() || bottle == 0)
+        return false;
+    auto query = m_factory->run(QString("SELECT EXISTS (SELECT 1 FROM BouteilleTransaction "
+                                        "WHERE Transaction_id = ? AND Bouteille_id = ? AND %1)")
+                                    .arg(OrderLines::awaitingReception),
+                                {m_id, bottle});
+    return query && query->next() && query->value(0).toBool();
+}
+
 bool Transaction::forEachBottle(const std::function<void(Bottle &)> &callback) const
 {
     if (!isLive())

@@ -109,22 +109,18 @@ LigneCommande::LigneCommande(Transaction &transaction, Bottle &bottle, QWidget *
     connect(ui->pushButtonCancel, &QPushButton::clicked, this, &LigneCommande::cancel);
 
     m_bottleId = bottle.quint64Value(Bottle::id);
-    const uint type = transaction.type();
     const uint destination = transaction.bottleDestStatus(m_bottleId);
     const uint answer = transaction.bottleSourceStatus(m_bottleId);
 
-    const bool kept = OrderLines::isKept(int(type), int(destination), int(answer));
-    const bool comesBack =
-        (type == Transaction::Deposit && destination == Transaction::Cancelled)
-        || (!kept && type == Transaction::Withdrawal && transaction.destStatus() == Transaction::Processed);
-    ui->cb_cave->setVisible(answer == Transaction::NoAnswer && comesBack);
+    const bool awaited = transaction.awaitsReception(m_bottleId);
+    ui->cb_cave->setVisible(awaited);
     ui->pushButtonCancel->setVisible(answer == Transaction::NoAnswer && destination == Transaction::NoProgress);
     if (answer == Transaction::Accepted)
         ui->l_status->setText(tr("Enclose"));
     else if (answer == Transaction::Refused)
         ui->l_status->setText(tr("Contest"));
-    else if (kept)
-        ui->l_status->setText(tr("Cancelled")); // the cellarman keeps the bottle
+    else if (destination == Transaction::Cancelled && !awaited)
+        ui->l_status->setText(tr("Cancelled")); // nothing comes back by this line
     else
         ui->l_status->hide();
 

@@ -17,16 +17,15 @@ const QString copiedColumns =
     "Appellation_id, LieuDit_id, Couleur_id, Couleur_rvb, Cru_id, Producteur_id, Vin_millesime, Bouteille_EAN13, "
     "Bouteille_prix, Bouteille_gardeMin, Bouteille_gardeMax";
 
-/// The bottles of the order that have no answer yet, read at once rather than bottle by bottle.
-QList<quint64> unansweredBottles(const QSqlDatabase &database, const Transaction &order)
+/// The bottles of the order that wait for the user's reception, read at once rather than bottle by bottle.
+QList<quint64> awaitedBottles(const QSqlDatabase &database, const Transaction &order)
 {
     // A bottle named on two lines of the order still comes back once, and one that the cellarman kept does not.
     QSqlQuery rows = runSql(database,
-                            QString("SELECT Bouteille_id FROM BouteilleTransaction WHERE Transaction_id = ? "
-                                    "AND COALESCE(BouteilleTransaction_sourceStatus, ?) = ? AND NOT %1 "
+                            QString("SELECT Bouteille_id FROM BouteilleTransaction WHERE Transaction_id = ? AND %1 "
                                     "GROUP BY Bouteille_id ORDER BY MIN(BouteilleTransaction_id)")
-                                .arg(Transaction::keptLine),
-                            {order.id(), uint(Transaction::NoAnswer), uint(Transaction::NoAnswer)});
+                                .arg(OrderLines::awaitingReception),
+                            {order.id()});
     QList<quint64> bottles;
     while (rows.next())
         bottles.append(rows.value(0).toULongLong());
@@ -88,7 +87,7 @@ void OrderReception::accept(Transaction &order, quint64 cellarId)
     SqlTransaction transaction(m_database);
     require(order.setSourceStatus(Transaction::Accepted), "The answer could not be written");
     // A bottle stored from its own line, or contested, keeps its answer.
-    for (const quint64 bottleId : unansweredBottles(m_database, order))
+    for (const quint64 bottleId : awaitedBottles(m_database, order))
         acceptBottle(order, bottleId, cellarId);
     transaction.commit();
 }
@@ -97,7 +96,7 @@ void OrderReception::refuse(Transaction &order)
 {
     SqlTransaction transaction(m_database);
     require(order.setSourceStatus(Transaction::Refused), "The answer could not be written");
-    for (const quint64 bottleId : unansweredBottles(m_database, order))
+    for (const quint64 bottleId : awaitedBottles(m_database, order))
         require(order.setBottleSourceStatus(bottleId, Transaction::Refused), "The answer could not be written");
     transaction.commit();
 }

@@ -16,9 +16,9 @@ class OrderReception
 public:
     explicit OrderReception(const QSqlDatabase &database) : m_database(database) {}
 
-    /// Accepts the order and copies into the cellar every bottle that has no answer yet.
+    /// Accepts the order and copies into the cellar every bottle that waits for its reception.
     void accept(Transaction &order, quint64 cellarId);
-    /// Refuses the order and every bottle that has no answer yet.
+    /// Refuses the order and every bottle that waits for its reception.
     void refuse(Transaction &order);
     /// Accepts one bottle of the order and copies it into the cellar.
     void store(Transaction &order, quint64 bottleId, quint64 cellarId);

@@ -68,7 +68,8 @@ bool TransactionElement::awaitsAnswer() const
     const bool awaited = (type == Transaction::Withdrawal && progress == Transaction::Processed)
                          || (type == Transaction::Deposit && progress == Transaction::Cancelled);
     const uint answer = m_order->sourceStatus();
-    return awaited && answer != Transaction::Accepted && answer != Transaction::Refused;
+    return awaited && answer != Transaction::Accepted && answer != Transaction::Refused
+           && m_order->awaitedBottleCount() > 0;
 }
 
 void TransactionElement::transactionModified()
@@ -100,7 +101,10 @@ QString TransactionElement::statusText() const
     case Transaction::Processed:
         return type == Transaction::Withdrawal ? reception() : tr("Processed");
     case Transaction::Cancelled:
-        return type == Transaction::Deposit ? reception() : tr("Cancelled");
+        // A deposit with nothing left to receive is simply cancelled.
+        return type == Transaction::Deposit && (m_order->sourceStatus() != Transaction::NoAnswer || awaitsAnswer())
+                   ? reception()
+                   : tr("Cancelled");
     default:
         return tr("Waiting for synchronisation");
     }
