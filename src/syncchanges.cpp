@@ -153,12 +153,26 @@ void markChanged(const QSqlDatabase &database, const SyncTable &table, const QSt
            {SyncState::Modified});
 }
 
-void forget(const QSqlDatabase &database, const SyncTable &table, const QString &rows, const QStringList &columns)
+namespace {
+
+void forgetWhere(const QSqlDatabase &database, const SyncTable &table, const QString &rows, const QString &columns)
 {
-    const QString someColumns = columns.isEmpty() ? "1" : QString("SyncChange_column IN (%1)").arg(quotedList(columns));
     runSql(database,
            QString("DELETE FROM SyncChange WHERE %1 AND %2 AND SyncChange_row IN (SELECT %3 FROM `%4` AS own WHERE %5)")
-               .arg(ofTable(table), someColumns, table.idColumn(), table.name, rows));
+               .arg(ofTable(table), columns, table.idColumn(), table.name, rows));
+}
+
+} // namespace
+
+void forget(const QSqlDatabase &database, const SyncTable &table, const QString &rows, const QStringList &columns)
+{
+    if (!columns.isEmpty())
+        forgetWhere(database, table, rows, QString("SyncChange_column IN (%1)").arg(quotedList(columns)));
+}
+
+void forgetRows(const QSqlDatabase &database, const SyncTable &table, const QString &rows)
+{
+    forgetWhere(database, table, rows, "1");
 }
 
 void forgetSettled(const QSqlDatabase &database)

@@ -49,8 +49,11 @@ void add(const QSqlDatabase &database, const SyncTable &table, quint64 row, cons
 /// user's behalf. A row that goes up whole, or is new, needs nothing more.
 void markChanged(const QSqlDatabase &database, const SyncTable &table, const QStringList &columns, const QString &rows);
 
-/// Forgets the recorded columns of those rows, or only these columns of them.
-void forget(const QSqlDatabase &database, const SyncTable &table, const QString &rows, const QStringList &columns = {});
+/// Forgets these recorded columns of those rows; no column, nothing.
+void forget(const QSqlDatabase &database, const SyncTable &table, const QString &rows, const QStringList &columns);
+
+/// Forgets every recorded column of those rows.
+void forgetRows(const QSqlDatabase &database, const SyncTable &table, const QString &rows);
 
 /// Forgets what was recorded of rows that have nothing more to send, or are gone.
 void forgetSettled(const QSqlDatabase &database);

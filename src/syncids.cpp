@@ -94,7 +94,7 @@ void mergeInto(const QSqlDatabase &database, const SyncTable &table, quint64 fro
                                      QString("own.%1 = %2").arg(column).arg(from));
         runSql(database, QString("UPDATE `%1` SET %2 = ? WHERE %2 = ?").arg(child, column), {into, from});
     }
-    SyncChanges::forget(database, table, isFrom);
+    SyncChanges::forgetRows(database, table, isFrom);
     runSql(database, QString("DELETE FROM `%1` WHERE %1_id = ?").arg(table.name), {from});
 }
 
