@@ -7,8 +7,15 @@ namespace portal {
 namespace {
 
 constexpr int depositOrder = 1;
+/// The user's answer to a line that came back to her: she took the bottle in.
+constexpr int acceptedAnswer = 1;
 constexpr char chosenLines[] = "Transaction_id = ?1 AND (?2 IS NULL OR BouteilleTransaction.Bouteille_id = ?2)";
-constexpr char depositCopyKey[] = "'deposit-' || BouteilleTransaction_id";
+/// The copy of a processed deposit line is of the family of keys of its bottle, "bottle-<bottle>", as the copies that
+/// the devices make when the bottle comes home: the bottle has one successor, here or at home.
+constexpr char depositCopyKey[] =
+    "'bottle-' || BouteilleTransaction.Bouteille_id || ':deposit-' || BouteilleTransaction.BouteilleTransaction_id";
+/// The key that an earlier release gave it.
+constexpr char earlierDepositCopyKey[] = "'deposit-' || BouteilleTransaction.BouteilleTransaction_id";
 
 /// The lines that a progress of the whole order moves on: a line he cancelled stays so, until he names it alone.
 QString movedLines()
@@ -27,8 +34,9 @@ void storeDepositedBottles(Connection &database, const QString &lines, const QVa
                          " JOIN `Transaction` USING (Transaction_id) JOIN Cave USING (Caviste_id)"
                          " JOIN ElementDeRangement AS root USING (Cave_id)"
                          " WHERE %2 AND Transaction_type = ?4 AND BouteilleTransaction_destStatus = ?5"
-                         " AND root.ElementDeRangement_ref IS NULL")
-                     .arg(copied, lines, depositCopyKey),
+                         " AND root.ElementDeRangement_ref IS NULL AND NOT EXISTS (SELECT 1 FROM Bouteille AS copy"
+                         "  WHERE copy.SystemUser_id = Cave.SystemUser_id AND copy.syncKey = %4)")
+                     .arg(copied, lines, depositCopyKey, earlierDepositCopyKey),
                  values + QVariantList{depositOrder, int(Progress::Processed)});
 }
 
@@ -36,12 +44,12 @@ void storeDepositedBottles(Connection &database, const QString &lines, const QVa
 // withdrawn; cancelling the deposit would also send the same bottles back to the user for reception.
 void refuseCancellingShelvedDeposit(Connection &database, const QString &lines, const QVariantList &values)
 {
-    const QVariant shelved =
-        database.value(QString("SELECT 1 FROM BouteilleTransaction JOIN `Transaction` AS o USING (Transaction_id)"
-                               " JOIN Bouteille AS copy ON copy.syncKey = %2 AND copy.SystemUser_id = o.SystemUser_id"
-                               " WHERE %1 AND Transaction_type = ?3 LIMIT 1")
-                           .arg(lines, depositCopyKey),
-                       values + QVariantList{depositOrder});
+    const QVariant shelved = database.value(
+        QString("SELECT 1 FROM BouteilleTransaction JOIN `Transaction` AS o USING (Transaction_id)"
+                " JOIN Bouteille AS copy ON copy.syncKey IN (%2, %3) AND copy.SystemUser_id = o.SystemUser_id"
+                " WHERE %1 AND Transaction_type = ?3 LIMIT 1")
+            .arg(lines, depositCopyKey, earlierDepositCopyKey),
+        values + QVariantList{depositOrder});
     if (shelved.isValid()) {
         throw Refusal(Refusal::Forbidden, "That deposit is processed: its bottles are in the cellarman's cellar, "
                                           "from where only a withdrawal brings them back");
@@ -69,6 +77,34 @@ void refuseProcessingTwice(Connection &database, const QString &lines, const QVa
                                 ? "Bottle %1 is already in the cellarman's cellar from the processed deposit %2"
                                 : "Bottle %1 already left the cellarman's cellar with the processed withdrawal %2";
     throw Refusal(Refusal::Forbidden, message.arg(twice.number(0)).arg(twice.number(1)));
+}
+
+// A deposited bottle that came back to the user from a cancelled deposit lives on as its new row, which may have been
+// drunk since: it cannot also go into his cellar, by another deposit or by the same one processed after all. It came
+// back when the user answered such a line, or when a copy of hers names one in its key.
+void refuseProcessingWhatCameBack(Connection &database, const QString &lines, const QVariantList &values)
+{
+    Statement cameBack = database.select(
+        QString(
+            "SELECT line.Bouteille_id, back.Transaction_id"
+            " FROM BouteilleTransaction AS line JOIN `Transaction` AS o USING (Transaction_id)"
+            " JOIN BouteilleTransaction AS back ON back.Bouteille_id = line.Bouteille_id"
+            "  AND back.BouteilleTransaction_destStatus = ?3"
+            " JOIN `Transaction` AS backOrder ON backOrder.Transaction_id = back.Transaction_id"
+            "  AND backOrder.Transaction_type = ?4"
+            " WHERE o.Transaction_type = ?4 AND line.BouteilleTransaction_destStatus IS NOT ?5"
+            " AND line.BouteilleTransaction_id IN (SELECT BouteilleTransaction_id FROM BouteilleTransaction WHERE %1)"
+            " AND (back.BouteilleTransaction_sourceStatus = ?6 OR EXISTS (SELECT 1 FROM Bouteille AS copy"
+            "  WHERE copy.SystemUser_id = o.SystemUser_id AND copy.syncKey LIKE"
+            "  'bottle-' || line.Bouteille_id || ':reception-' || back.BouteilleTransaction_id || '-%'))"
+            " ORDER BY line.Bouteille_id, back.Transaction_id LIMIT 1")
+            .arg(lines),
+        values + QVariantList{int(Progress::Cancelled), depositOrder, int(Progress::Processed), acceptedAnswer});
+    if (!cameBack.next())
+        return;
+    throw Refusal(Refusal::Forbidden, QString("Bottle %1 already came back to the user from the cancelled deposit %2")
+                                          .arg(cameBack.number(0))
+                                          .arg(cameBack.number(1)));
 }
 
 /// After a move of one line, the order stands where the lines he has not cancelled stand: at their progress when they
@@ -124,8 +160,10 @@ void setOrderProgress(Connection &database, Id order, Progress progress, std::op
         throw Refusal(Refusal::Forbidden, bottle ? "That order has no such bottle" : "There is no such order");
     if (progress == Progress::Cancelled)
         refuseCancellingShelvedDeposit(database, lines, {order, bottleId});
-    if (progress == Progress::Processed)
+    if (progress == Progress::Processed) {
         refuseProcessingTwice(database, lines, {order, bottleId});
+        refuseProcessingWhatCameBack(database, lines, {order, bottleId});
+    }
 
     // A line already at that progress keeps its stamp: nothing happened to it.
     database.run(QString("UPDATE BouteilleTransaction SET BouteilleTransaction_destStatus = ?3,"

@@ -1,11 +1,10 @@
 #include "checkedsql.h"
 #include "orderdatabase.h"
+#include "orderreception.h"
 #include "orderwriter.h"
 #include "testing.h"
 #include "transaction.h"
 #include "twodevicesfixture.h"
-
-#include <QProcess>
 
 namespace {
 
@@ -86,7 +85,7 @@ QString line(const TwoDevicesFixture &portal, const Order &order, int bottle)
 
 int copies(const TwoDevicesFixture &portal)
 {
-    return portal.count("Bouteille", "syncKey LIKE 'deposit-%'");
+    return portal.count("Bouteille", "syncKey LIKE '%:deposit-%'");
 }
 
 /// The portal's rows that an order and its processing write.
@@ -96,16 +95,6 @@ QStringList orderRows(const TwoDevicesFixture &portal)
     for (const QString &table : {"Transaction", "BouteilleTransaction", "Bouteille"})
         rows << portal.rows(table);
     return rows;
-}
-
-/// What the portal printed when it refused the command, or nothing when it carried it out.
-QString refusal(const TwoDevicesFixture &portal, const QStringList &arguments)
-{
-    QProcess command;
-    command.start(programPath("tavernol-portal"), QStringList{"--data", portal.dataDirectory()} + arguments);
-    if (!command.waitForFinished(patienceMs))
-        qFatal("The portal did not end");
-    return command.exitCode() == 0 ? QString() : QString::fromUtf8(command.readAllStandardError()).trimmed();
 }
 
 } // namespace
@@ -171,7 +160,7 @@ private slots:
         for (const QStringList &arguments :
              {QStringList{"set-order", id, "4"},
               QStringList{"set-order", id, "4", "--bottle", QString::number(order.bottles[0])}}) {
-            const QString refused = refusal(portal, arguments);
+            const QString refused = portal.refusal(arguments);
             QVERIFY2(refused.contains("That deposit is processed: its bottles are in the cellarman's cellar"),
                      qPrintable(arguments.join(' ') + ": " + refused));
         }
@@ -257,7 +246,7 @@ private slots:
                                                "deposit %2");
         for (const QStringList &arguments : {QStringList{"set-order", id, "3"},
                                              QStringList{"set-order", id, "3", "--bottle", QString::number(bottle)}}) {
-            const QString refused = refusal(portal, arguments);
+            const QString refused = portal.refusal(arguments);
             QVERIFY2(refused.contains(expected.arg(bottle).arg(firstOrder)),
                      qPrintable(arguments.join(' ') + ": " + refused));
         }
@@ -266,6 +255,55 @@ private slots:
                               QString("Bouteille_id = %1 AND BouteilleTransaction_destStatus = 3").arg(bottle)),
                  1);
         QCOMPARE(copies(portal), type == Transaction::Deposit ? 2 : 0);
+        portal.compareEverywhere(true);
+    }
+
+    void aBottleThatCameBackIsNotDeposited_data()
+    {
+        QTest::addColumn<bool>("sameLine");
+        QTest::newRow("by another deposit") << false;
+        QTest::newRow("by its own line processed after all") << true;
+    }
+
+    /// A bottle that the user stored back from a cancelled deposit lives on as its new row: he cannot also take it
+    /// into his cellar, and is told which deposit brought it back, with nothing changed.
+    void aBottleThatCameBackIsNotDeposited()
+    {
+        QFETCH(bool, sameLine);
+        TwoDevicesFixture portal;
+        const Order order = writeOrder(portal, Transaction::Deposit);
+        const quint64 bottle = order.bottles[0];
+        // The other device had not heard of the first order.
+        const quint64 other =
+            sameLine ? order.id
+                     : writeOrderOn(portal.second(),
+                                    portal.second().value("SELECT MIN(Caviste_id) FROM Caviste").toULongLong(),
+                                    Transaction::Deposit, {bottle});
+        portal.setOrder(order.id, 4);
+        Device &first = portal.first();
+        QVERIFY(first.synchronize());
+        Database orders;
+        orders.setDatabase(first.database());
+        Transaction cancelled = orders.transactionFactory()->transaction(order.id);
+        OrderReception(first.database())
+            .store(cancelled, bottle,
+                   first.value("SELECT MIN(Cave_id) FROM Cave WHERE Caviste_id IS NULL").toULongLong());
+        QVERIFY(first.synchronize());
+
+        const QStringList before = orderRows(portal);
+        const QString id = QString::number(other);
+        for (const QStringList &arguments : {QStringList{"set-order", id, "3", "--bottle", QString::number(bottle)},
+                                             QStringList{"set-order", id, "3"}}) {
+            if (sameLine && arguments.size() == 3)
+                continue; // a whole order leaves its cancelled lines alone
+            const QString refused = portal.refusal(arguments);
+            QVERIFY2(refused.contains(QString("Bottle %1 already came back to the user from the cancelled deposit %2")
+                                          .arg(bottle)
+                                          .arg(order.id)),
+                     qPrintable(arguments.join(' ') + ": " + refused));
+        }
+        QCOMPARE(orderRows(portal), before);
+        QCOMPARE(copies(portal), 0);
         portal.compareEverywhere(true);
     }
 };

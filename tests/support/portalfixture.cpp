@@ -88,6 +88,23 @@ std::optional<QByteArray> PortalFixture::command(const QStringList &arguments, c
     return process.readAll();
 }
 
+QString PortalFixture::refusal(const QStringList &arguments) const
+{
+    QProcess process;
+    process.start(programPath("tavernol-portal"), QStringList{"--data", dataDirectory()} + arguments);
+    if (!process.waitForFinished(patienceMs) || process.exitStatus() != QProcess::NormalExit)
+        qFatal("The portal did not end");
+    const QString printed = QString::fromUtf8(process.readAllStandardError()).trimmed();
+    switch (process.exitCode()) {
+    case 0:
+        return {};
+    case 1:
+        return printed;
+    default:
+        return QString("status %1: %2").arg(process.exitCode()).arg(printed);
+    }
+}
+
 quint64 PortalFixture::checkedCommand(const QStringList &arguments, const QByteArray &input) const
 {
     const std::optional<QByteArray> output = command(arguments, input);

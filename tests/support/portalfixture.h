@@ -39,6 +39,9 @@ public:
 
     /// Runs any command, and returns what it printed or nothing when it failed.
     std::optional<QByteArray> command(const QStringList &arguments, const QByteArray &input = {}) const;
+    /// What the portal printed when it refused the command, with status 1; nothing when it carried it out. Another
+    /// status comes first in the text.
+    QString refusal(const QStringList &arguments) const;
 
     /// Checks the password as the login page does, and returns the profile of a new device.
     UserProfile profile(const QString &login) const;

@@ -1,3 +1,4 @@
+#include "cellaroverview.h"
 #include "checkedsql.h"
 #include "filemodes.h"
 #include "orderdatabase.h"
@@ -192,6 +193,80 @@ FirstReception storeFirstOnFirst(TwoDevicesFixture &portal)
         qFatal("%s", qPrintable(first.lastError()));
     reception.keptId = first.value("SELECT MAX(Bouteille_id) FROM Bouteille").toULongLong();
     return reception;
+}
+
+/// Two orders of one bottle, each written on one device unaware of the other's: two deposits of a bottle of her
+/// cellar, or two withdrawals of one that the cellarman keeps. Both devices know both orders.
+struct TwoOrders
+{
+    quint64 bottle = 0;
+    QList<quint64> orders;
+    /// The bottles present on the portal before the orders.
+    int present = 0;
+};
+
+int presentOnPortal(const TwoDevicesFixture &portal)
+{
+    return portal.count("Bouteille", QString("Bouteille_dSortie IS NULL AND SystemUser_id = %1").arg(portal.userId()));
+}
+
+/// The present bottles of every cellar, as the cellars page counts them.
+int presentOnCellarsPage(const Device &device)
+{
+    int present = 0;
+    for (const CellarOverview::Cellar &cellar : CellarOverview(device.database()).cellars())
+        present += cellar.present;
+    return present;
+}
+
+TwoOrders twoOrdersOfOneBottle(TwoDevicesFixture &portal, Transaction::Type type)
+{
+    const QList<quint64> held = giveToCellarman(portal);
+    Device &first = portal.first();
+    Device &second = portal.second();
+    TwoOrders two;
+    two.bottle = type == Transaction::Withdrawal
+                     ? held.first()
+                     : first
+                           .value("SELECT MIN(Bouteille_id) FROM Bouteille JOIN ElementDeRangement USING "
+                                  "(ElementDeRangement_id) JOIN Cave USING (Cave_id) WHERE Caviste_id IS NULL "
+                                  "AND Bouteille_dSortie IS NULL")
+                           .toULongLong();
+    two.present = presentOnPortal(portal);
+    writeOrder(first, type, {two.bottle});
+    writeOrder(second, type, {two.bottle});
+    for (Device *device : {&first, &second, &first}) {
+        if (!device->synchronize())
+            qFatal("%s", qPrintable(device->lastError()));
+        // The portal gives each order the highest id yet.
+        if (two.orders.size() < 2)
+            two.orders << device->value("SELECT MAX(Transaction_id) FROM `Transaction`").toULongLong();
+    }
+    return two;
+}
+
+/// Whether the order offers the bottle to the user's reception on the device, as its card and line do.
+bool offers(const Device &device, quint64 order, quint64 bottle)
+{
+    Database orders;
+    orders.setDatabase(device.database());
+    return orders.transactionFactory()->transaction(order).awaitsReception(bottle);
+}
+
+uint awaitedBottles(const Device &device, quint64 order)
+{
+    Database orders;
+    orders.setDatabase(device.database());
+    return orders.transactionFactory()->transaction(order).awaitedBottleCount();
+}
+
+/// The portal's rows that orders and their processing write.
+QStringList orderRows(const TwoDevicesFixture &portal)
+{
+    QStringList rows;
+    for (const QString table : {"Transaction", "BouteilleTransaction", "Bouteille"})
+        rows << portal.rows(table);
+    return rows;
 }
 
 /// The columns of a bottle that the users change, as one text.
@@ -617,6 +692,157 @@ private slots:
         QCOMPARE(portal.first().count("Bouteille"), bottles + 1);
         QCOMPARE(portal.count("BouteilleTransaction", "BouteilleTransaction_sourceStatus = 1"), 1);
         portal.compareEverywhere(true);
+    }
+
+    void aBottleComesHomeOnce_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("refused");
+        // "1:3" has the cellarman move the first order to 3 (processed), "2:3!" sees him refused that for the second
+        // one, with that text; "A" and "B" synchronise the devices; "A1" stores the line of the first order on A, as
+        // "Store into..." does, and marks the copy: A comments it, B tags it. "W" withdraws the cellarman's copy of the
+        // bottle from A: processed, stored, synchronised.
+        const int deposits = Transaction::Deposit;
+        const QString inHisCellar = "Bottle %1 is already in the cellarman's cellar from the processed deposit %2";
+        const QString cameBack = "Bottle %1 already came back to the user from the cancelled deposit %2";
+        QTest::newRow("one processed, the other cancelled") << deposits << "1:3 2:3! 2:4 A B" << inHisCellar;
+        QTest::newRow("the cancelled one stored before its device learns of the other")
+            << deposits << "2:4 B 1:3 B2 B A" << QString();
+        QTest::newRow("the cancelled one stored on both devices before they learn of the other")
+            << deposits << "2:4 A B 1:3 A2 B2 A B" << QString();
+        QTest::newRow("one cancelled and received, the other refused and cancelled")
+            << deposits << "1:4 A A1 A 2:3! 2:4 A B" << cameBack;
+        QTest::newRow("one cancelled and received, then the other processed before the reception goes up")
+            << deposits << "1:4 A A1 2:3 A B" << QString();
+        QTest::newRow("one cancelled, the other processed before it is received")
+            << deposits << "1:4 2:3 A B" << QString();
+        QTest::newRow("both cancelled, one received") << deposits << "1:4 2:4 A A1 A B" << QString();
+        QTest::newRow("both cancelled, each received on its own device")
+            << deposits << "1:4 2:4 A B A1 B2 B A" << QString();
+        QTest::newRow("one processed and withdrawn, the other cancelled") << deposits << "1:3 A W 2:4 A B" << QString();
+        const int withdrawals = Transaction::Withdrawal;
+        QTest::newRow("two withdrawals, one processed, the other cancelled")
+            << withdrawals << "1:3 2:3! 2:4 A A1 A B"
+            << "Bottle %1 already left the cellarman's cellar with the processed withdrawal %2";
+        QTest::newRow("two withdrawals, one received and then cancelled, the other processed")
+            << withdrawals << "1:3 A A1 A 1:4 2:3 A B" << QString();
+    }
+
+    /// Two devices that had not heard of each other's order put one bottle in two orders; whatever the cellarman does
+    /// with them and in whichever order the devices learn it, the bottle comes home at most once and never while it
+    /// is in his cellar, and what the user did on a copy that gives way goes onto the one that stays.
+    void aBottleComesHomeOnce()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, events);
+        QFETCH(QString, refused);
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        Device &second = portal.second();
+        const TwoOrders two = twoOrdersOfOneBottle(portal, Transaction::Type(type));
+        const auto order = [&two](QChar number) { return two.orders.value(number.digitValue() - 1); };
+        QStringList marks;
+        for (const QString &event : events.split(' ')) {
+            if (event == "A" || event == "B") {
+                Device &device = event == "A" ? first : second;
+                QVERIFY2(device.synchronize(), qPrintable(event + ": " + device.lastError()));
+            } else if (event.endsWith('!')) {
+                const QStringList before = orderRows(portal);
+                const QString printed =
+                    portal.refusal({"set-order", QString::number(order(event[0])), event.section(':', 1).chopped(1)});
+                QVERIFY2(printed.contains(refused.arg(two.bottle).arg(two.orders[0])),
+                         qPrintable(event + ": " + printed));
+                QCOMPARE(orderRows(portal), before);
+            } else if (event.contains(':')) {
+                portal.setOrder(order(event[0]), event.section(':', 1).toInt());
+            } else if (event == "W") {
+                const quint64 copy = first
+                                         .value("SELECT MAX(Bouteille_id) FROM Bouteille JOIN ElementDeRangement USING "
+                                                "(ElementDeRangement_id) JOIN Cave USING (Cave_id) WHERE "
+                                                "Caviste_id IS NOT NULL AND Bouteille_dSortie IS NULL")
+                                         .toULongLong();
+                writeOrder(first, Transaction::Withdrawal, {copy});
+                QVERIFY(first.synchronize());
+                const quint64 sent = first.value("SELECT MAX(Transaction_id) FROM `Transaction`").toULongLong();
+                portal.setOrder(sent, 3);
+                QVERIFY(first.synchronize());
+                storeLine(first, sent, copy);
+                QVERIFY(first.synchronize());
+            } else {
+                Device &device = event[0] == 'A' ? first : second;
+                QVERIFY2(offers(device, order(event[1]), two.bottle), qPrintable(event + ": nothing to store"));
+                const quint64 copy = storeLine(device, order(event[1]), two.bottle);
+                if (&device == &first) {
+                    device.change("Bouteille", copy, {{"Bouteille_comment", "Stockée par A"}});
+                    marks << "Bouteille_comment = 'Stockée par A'";
+                } else {
+                    device.change("Bouteille", copy, {{"Tag_sn", "424242"}});
+                    marks << "Tag_sn = '424242'";
+                }
+            }
+        }
+
+        for (int run = 0; run < 2; ++run)
+            portal.compareEverywhere(true);
+        QCOMPARE(presentOnPortal(portal), two.present);
+        for (const Device *device : {&first, &second}) {
+            const char *name = device == &first ? "A" : "B";
+            QVERIFY2(presentOnCellarsPage(*device) == two.present,
+                     qPrintable(QString("%1 counts %2").arg(name).arg(presentOnCellarsPage(*device))));
+            for (const quint64 id : two.orders)
+                QVERIFY2(awaitedBottles(*device, id) == 0, qPrintable(QString("%1 offers order %2").arg(name).arg(id)));
+        }
+        for (const QString &mark : std::as_const(marks))
+            QVERIFY2(portal.count("Bouteille", mark + " AND Bouteille_dSortie IS NULL") == 1, qPrintable(mark));
+    }
+
+    void aColumnChangedAgainWhileItGoesUpGoesUpAlone_data()
+    {
+        QTest::addColumn<bool>("settling");
+        QTest::newRow("a comment changed again") << false;
+        QTest::newRow("drunk while the order's exit date goes up") << true;
+    }
+
+    /// A column written again while its update is out stays to be sent, alone: the next run does not send the row
+    /// whole, which would undo what the other device changed meanwhile.
+    void aColumnChangedAgainWhileItGoesUpGoesUpAlone()
+    {
+        QFETCH(bool, settling);
+        TwoDevicesFixture portal;
+        Device &first = portal.first();
+        Device &second = portal.second();
+        quint64 bottle = first.value("SELECT MIN(Bouteille_id) FROM Bouteille").toULongLong();
+        QString column = "Bouteille_comment";
+        QVariant again = "Carafer deux heures";
+        if (settling) {
+            // The run that learns of the processing sends the exit date that it gives the bottle.
+            bottle = giveToCellarman(portal).first();
+            portal.setOrder(writeWithdrawal(portal, {bottle}), 3);
+            column = "Bouteille_dSortie";
+            again = "2026-12-29 21:30:00";
+        } else {
+            first.change("Bouteille", bottle, {{column, "Carafer une heure"}});
+        }
+        portal.inject("updateRecords", Fault::before([&] { first.change("Bouteille", bottle, {{column, again}}); }));
+        QVERIFY2(first.synchronize(), qPrintable(first.lastError()));
+        portal.clearFaults();
+        QCOMPARE(first.value(QString("SELECT %1 FROM Bouteille WHERE Bouteille_id = ?").arg(column), {bottle}), again);
+
+        second.change("Bouteille", bottle, {{"Bouteille_prix", 55.5}});
+        QVERIFY(second.synchronize());
+        portal.clearRequests();
+        QVERIFY2(first.synchronize(), qPrintable(first.lastError()));
+        QStringList sent;
+        for (const SeenRequest &update : portal.requests("updateRecords")) {
+            if (update.parameters.value("table") == "Bouteille")
+                sent << QString::fromLatin1(update.parameters.value("fields"));
+        }
+        QCOMPARE(sent, QStringList{column + "[nc]Bouteille_id"});
+        portal.compareEverywhere(true);
+        QCOMPARE(portal.value(QString("SELECT %1 FROM Bouteille WHERE Bouteille_id = ?").arg(column), {bottle}), again);
+        QCOMPARE(portal.value("SELECT Bouteille_prix FROM Bouteille WHERE Bouteille_id = ?", {bottle}).toDouble(),
+                 55.5);
     }
 
     void aStaleDeviceChangesOnlyWhatItChanged_data()

@@ -97,7 +97,8 @@ public:
 
     bool addBottle(quint64 bottle);
     bool removeBottle(quint64 bottle);
-    /// The bottles that the user has not refused, and that the cellarman has not kept (see keptLine).
+    /// The bottles that the user has not refused, that the cellarman has not kept (see keptLine), and that no other
+    /// line took (OrderLines::superseded).
     uint pendingBottleCount() const;
     /// The bottles that wait for the user's reception: "Store into..." offers them.
     uint awaitedBottleCount() const;

@@ -31,8 +31,8 @@ uint Transaction::pendingBottleCount() const
         return 0;
     auto query = m_factory->run(QString("SELECT COUNT(*) FROM BouteilleTransaction "
                                         "WHERE Transaction_id = ? AND BouteilleTransaction_sourceStatus IS NOT ? "
-                                        "AND NOT %1")
-                                    .arg(keptLine),
+                                        "AND NOT %1 AND NOT %2")
+                                    .arg(keptLine, OrderLines::superseded),
                                 {m_id, uint(Refused)});
     return query && query->next() ? query->value(0).toUInt() : 0;
 }

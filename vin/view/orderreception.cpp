@@ -32,17 +32,21 @@ QList<quint64> awaitedBottles(const QSqlDatabase &database, const Transaction &o
     return bottles;
 }
 
-/// The key under which the portal takes the bottle that answers an order's line, "reception-<line>:<copy>". Every
-/// device names the same line, the first of the bottle's lines in the order, so that the portal keeps the first copy
-/// that reaches it and gives that copy's id to any other device's copy, which it leaves aside; the copy part tells a
-/// resend of one device's copy, which the portal takes whole, from another device's. A line that the portal does not
-/// know yet has no lasting id, and its bottle gets a random key.
+/// The key under which the portal takes the bottle that comes home by an order's line,
+/// "bottle-<bottle>:reception-<line>-<copy>". The family names the bottle, whose portal id every device knows: a bottle
+/// comes home once, so the portal keeps the first copy that reaches it and gives that copy's id to any other one, made
+/// by another device or from another line of the bottle, which then gives way to it. The copy that the cellarman puts
+/// in his cellar for a processed deposit line is of that family too ("bottle-<bottle>:deposit-<line>"), and so a copy
+/// stored from a line that another deposit overtook gives way to his. The line tells the portal which order brought
+/// the bottle home; the copy part tells a resend of one device's copy, which the portal takes whole, from another
+/// device's. A bottle or a line that the portal does not know yet has no lasting id, and its copy gets a random key.
 QVariant receptionKey(const QSqlDatabase &database, quint64 orderId, quint64 bottleId)
 {
     return sqlValue(database,
-                    QString("SELECT 'reception-' || MIN(IIF(syncState <> %1, BouteilleTransaction_id, NULL)) || ':' "
-                            "|| lower(hex(randomblob(8))) FROM BouteilleTransaction "
-                            "WHERE Transaction_id = ? AND Bouteille_id = ?")
+                    QString("SELECT 'bottle-' || Bouteille_id || ':reception-' || MIN(BouteilleTransaction_id) || '-' "
+                            "|| lower(hex(randomblob(8))) FROM BouteilleTransaction JOIN Bouteille AS b "
+                            "USING (Bouteille_id) WHERE Transaction_id = ? AND Bouteille_id = ? "
+                            "AND BouteilleTransaction.syncState <> %1 AND b.syncState <> %1")
                         .arg(SyncState::Created),
                     {orderId, bottleId});
 }

@@ -128,11 +128,11 @@ void TransactionElement::updateSourceStatus()
         return;
     const QSqlDatabase database = m_order->factory()->database()->database();
     const QVariantList id{m_order->id()};
-    // The cellarman's keeping a withdrawn bottle awaits no answer.
+    // The cellarman's keeping a withdrawn bottle awaits no answer, nor does a bottle that another line took.
     const uint unanswered = sqlValue(database,
                                      QString("SELECT COUNT(*) FROM BouteilleTransaction WHERE Transaction_id = ? "
-                                             "AND BouteilleTransaction_sourceStatus IS NULL AND NOT %1")
-                                         .arg(Transaction::keptLine),
+                                             "AND BouteilleTransaction_sourceStatus IS NULL AND NOT %1 AND NOT %2")
+                                         .arg(Transaction::keptLine, OrderLines::superseded),
                                      id)
                                 .toUInt();
     if (unanswered != 0)
