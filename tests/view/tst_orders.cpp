@@ -6,6 +6,8 @@
 #include "commandehistorique.h"
 #include "lignecommande.h"
 #include "mainwindowtest.h"
+#include "orderdatabase.h"
+#include "orderwriter.h"
 #include "pagetext.h"
 #include "paths.h"
 #include "pc.h"
@@ -15,7 +17,9 @@
 #include "tabviews.h"
 #include "testing.h"
 #include "tileview.h"
+#include "transaction.h"
 #include "transactionelement.h"
+#include "twodevicesfixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -939,6 +943,59 @@ private slots:
             synchronise();
         }
         QCOMPARE(m_fixture->localCount("Bouteille", "syncState <> 0"), 0);
+    }
+
+    /// Another device of hers, unaware of the deposit written here, deposited the same bottle; the cellarman took in
+    /// this one's and cancelled the other: nothing comes back by it, and the bottle counts once, in his cellar.
+    void aDepositThatAnotherOneOvertookOffersNothing()
+    {
+        start();
+        const quint64 own = m_fixture->cellarId();
+        const quint64 bottle = presentBottles(own, 1).value(0);
+        const int present = bottlesIn(own, "Bouteille_dSortie IS NULL");
+        QTemporaryDir files;
+        Device other(files.filePath("other"), m_fixture->profile(SignedInFixture::login));
+        QVERIFY(other.synchronize());
+        Database otherOrders;
+        otherOrders.setDatabase(other.database());
+        OrderRequest request;
+        request.cellarmanId = other.value("SELECT MIN(Caviste_id) FROM Caviste").toULongLong();
+        request.type = Transaction::Deposit;
+        OrderWriter(otherOrders).write(request, {bottle});
+
+        writeDeposit({bottle});
+        synchronise();
+        const quint64 taken = newestOrder();
+        QVERIFY(other.synchronize());
+        synchronise();
+        const quint64 overtaken = newestOrder();
+        QVERIFY(overtaken != taken);
+        m_fixture->setOrder(taken, 3);
+        QVERIFY(!m_fixture->refusal({"set-order", QString::number(overtaken), "3"}).isEmpty());
+        m_fixture->setOrder(overtaken, 4);
+        synchronise();
+
+        CommandeHistorique *orders = openOrders();
+        TransactionElement *card = nullptr;
+        for (TransactionElement *shown : cards(orders)) {
+            if (shown->transaction().id() == overtaken)
+                card = shown;
+            else
+                QVERIFY2(text(shown).contains("Processed"), qPrintable(text(shown)));
+        }
+        QVERIFY(card);
+        QVERIFY2(text(card).contains("Cancelled") && !text(card).contains("bottle(s)"), qPrintable(text(card)));
+        QVERIFY(!child(card, "cb_cave")->isVisibleTo(card));
+        QVERIFY(!child(card, "pushButtonCancel")->isVisibleTo(card));
+        click(card);
+        const QList<LigneCommande *> lines = summaryLines(orders);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(!child(lines[0], "cb_cave")->isVisibleTo(lines[0]));
+        QCOMPARE(child<QLabel>(lines[0], "l_status")->text(), "Cancelled");
+
+        tabs()->setCurrentIndex(0);
+        TRY_COMPARE(cellarButtonText(own).section(" - ", -1), CaveWidget::bottleCountText(present - 1));
+        TRY_COMPARE(cellarButtonText(m_cellarmanCave).section(" - ", -1), CaveWidget::bottleCountText(1));
     }
 
     void aWithdrawalLineCancelledBeforeProcessingStaysWithTheCellarman()
