@@ -98,14 +98,18 @@ QStringList orderRows(const TwoDevicesFixture &portal)
     return rows;
 }
 
-/// What the portal printed when it refused the command, or nothing when it carried it out.
-QString refusal(const TwoDevicesFixture &portal, const QStringList &arguments)
+/// What the portal printed when it refused the command, or nothing when it carried it out. A refusal ends with
+/// status 1.
+QString refusal(const PortalFixture &portal, const QStringList &arguments)
 {
     QProcess command;
     command.start(programPath("tavernol-portal"), QStringList{"--data", portal.dataDirectory()} + arguments);
     if (!command.waitForFinished(patienceMs))
         qFatal("The portal did not end");
-    return command.exitCode() == 0 ? QString() : QString::fromUtf8(command.readAllStandardError()).trimmed();
+    if (command.exitCode() == 0)
+        return {};
+    const QString printed = QString::fromUtf8(command.readAllStandardError()).trimmed();
+    return command.exitCode() == 1 ? printed : QString("status %1: %2").arg(command.exitCode()).arg(printed);
 }
 
 } // namespace
@@ -116,6 +120,32 @@ class CellarmanDeskTest : public QObject
     Q_OBJECT
 
 private slots:
+    /// Run twice by mistake, add-cellarman would give the user two cellars of that name.
+    void aUserHasOneCellarmanOfAName()
+    {
+        PortalFixture portal;
+        portal.addUser("alice");
+        portal.addUser("bob");
+        const QString name = "Les Chais du Port";
+        portal.addCellarman("alice", name);
+        const auto rows = [&] {
+            QStringList rows;
+            for (const char *table : {"Caviste", "Cave", "ElementDeRangement"})
+                rows << QString::number(portal.count(table));
+            // The portal's clock, which every change moves on.
+            return rows << portal.value("SELECT Clock_now FROM Clock").toString();
+        };
+        const QStringList before = rows();
+
+        QCOMPARE(refusal(portal, {"add-cellarman", "alice", name}),
+                 "tavernol-portal: alice already has a cellarman named \"Les Chais du Port\"; nothing was changed");
+        QCOMPARE(rows(), before);
+        // Another name, or another user's cellarman of that name, is a cellarman of his own.
+        QCOMPARE(refusal(portal, {"add-cellarman", "alice", "Le Cellier"}), QString());
+        QCOMPARE(refusal(portal, {"add-cellarman", "bob", name}), QString());
+        QCOMPARE(portal.count("Caviste", "Caviste_name = 'Les Chais du Port'"), 2);
+    }
+
     void aWholeOrderLeavesTheLinesHeCancelledAlone_data()
     {
         QTest::addColumn<uint>("type");
