@@ -14,6 +14,8 @@ namespace {
 constexpr char errorTag[] = "KVX_ERROR";
 constexpr char dateFormat[] = "yyyy-MM-dd";
 constexpr char timeFormat[] = "hh:mm:ss";
+/// A day; the milliseconds of a longer time-out would not fit in the timer.
+constexpr int maxTimeoutSeconds = 24 * 3600;
 
 /// The most recently used replies, for the requests that ask for it.
 class ReplyCache
@@ -63,6 +65,15 @@ QUrl endpoint()
     url.setAuthority(readNetworkSetting("network", "host", Flux::defaultHost));
     url.setPath(readNetworkSetting("network", "path", "/soft"));
     return url;
+}
+
+/// The time-out of the requests that ask for the default, in milliseconds: `network/timeout` of the configuration
+/// file, in seconds, or one minute.
+int configuredTimeout()
+{
+    bool valid = false;
+    const int seconds = readNetworkSetting("network", "timeout", {}).toInt(&valid);
+    return valid && seconds > 0 && seconds <= maxTimeoutSeconds ? seconds * 1000 : SyncHttp::DefaultTimeout;
 }
 
 /// Whatever the reply lacks, the code is not empty: callers tell a failure by it.
@@ -179,6 +190,8 @@ QString readNetworkSetting(const QString &group, const QString &key, const QStri
 QByteArray sendFluxRequest(const QString &encodedName, ParameterMap encodedParameters, const ParameterMap &cookies,
                            bool ssl, int timeout)
 {
+    if (timeout == SyncHttp::DefaultTimeout)
+        timeout = configuredTimeout();
     encodedParameters.insert("function", encodedName.toLatin1());
     return SyncHttp().request(endpoint(), encodedParameters, cookies, ssl, timeout);
 }

@@ -187,7 +187,7 @@ QByteArray RemoteData::exchange(const QString &name, const ParameterMap &paramet
     try {
         reply = fluxRequest(&m_logger, &error, name, parameters, cookies, false, timeout, useCache);
     } catch (const NetworkException &failure) {
-        error = {QString::number(failure.error()), failure.errorString()};
+        error = {QString::number(failure.error()), failure.userText()};
     }
     setError(error);
     return reply;

@@ -1,7 +1,5 @@
 #include "synchttp.h"
 
-#include "exceptions.h"
-
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
@@ -15,9 +13,14 @@ namespace {
 
 constexpr int defaultTimeoutMs = 60000;
 
+int httpStatus(const QNetworkReply &reply)
+{
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
 bool isRedirection(const QNetworkReply &reply)
 {
-    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() / 100 == 3;
+    return httpStatus(reply) / 100 == 3;
 }
 
 } // namespace
@@ -45,6 +48,8 @@ QByteArray SyncHttp::request(const QUrl &url, const ParameterMap &fields, const 
                              int timeout)
 {
     const auto release = qScopeGuard([this] { releaseReply(); });
+    m_timedOut = false;
+    m_tooLarge = false;
     m_timer.start(timeout == DefaultTimeout ? defaultTimeoutMs : timeout);
     send(url, fields, cookies, ssl);
     m_loop.exec();
@@ -52,15 +57,31 @@ QByteArray SyncHttp::request(const QUrl &url, const ParameterMap &fields, const 
     // The loop also ends when the thread or the application is told to quit.
     if (m_reply->isRunning())
         m_reply->abort();
+    // The last bytes may come with the end of the reply.
+    checkReceivedSize();
+    if (m_tooLarge) {
+        qCritical("Network error: the reply is larger than %lld bytes", maxReplySize);
+        throw NetworkException(__FILE__, __LINE__, QNetworkReply::OperationCanceledError, failure());
+    }
 
     if (m_reply->error() != QNetworkReply::NoError) {
         qCritical("Network error: %s", qPrintable(m_reply->errorString()));
-        throw NetworkException(__FILE__, __LINE__, m_reply->error());
+        throw NetworkException(__FILE__, __LINE__, m_reply->error(), failure());
     }
     // The empty body of a redirection, from a hotel's network for one, would pass for an acknowledgement.
     if (isRedirection(*m_reply))
-        throw NetworkException(__FILE__, __LINE__, QNetworkReply::ProtocolFailure);
+        throw NetworkException(__FILE__, __LINE__, QNetworkReply::ProtocolFailure, failure());
     return m_reply->readAll();
+}
+
+NetworkFailure SyncHttp::failure() const
+{
+    if (m_tooLarge)
+        return {.sizeLimit = maxReplySize};
+    if (m_timedOut)
+        return {.timeoutMs = m_timer.interval()};
+    const int status = httpStatus(*m_reply);
+    return {.httpStatus = status >= 300 ? status : 0};
 }
 
 void SyncHttp::send(const QUrl &url, const ParameterMap &fields, const ParameterMap &cookies, bool ssl)
@@ -80,6 +101,28 @@ void SyncHttp::send(const QUrl &url, const ParameterMap &fields, const Parameter
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         m_reply = m_manager.post(request, encodeFormBody(fields));
     }
+    // Refused as it comes, before it fills the memory: by its announced length, or by what has arrived.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &SyncHttp::checkAnnouncedSize);
+    connect(m_reply, &QNetworkReply::readyRead, this, &SyncHttp::checkReceivedSize);
+}
+
+void SyncHttp::checkAnnouncedSize()
+{
+    if (m_reply && m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maxReplySize)
+        refuseAsTooLarge();
+}
+
+void SyncHttp::checkReceivedSize()
+{
+    // Nothing is read before the end, so what is available is what has arrived; the progress signal comes too late.
+    if (m_reply && m_reply->bytesAvailable() > maxReplySize)
+        refuseAsTooLarge();
+}
+
+void SyncHttp::refuseAsTooLarge()
+{
+    m_tooLarge = true;
+    m_reply->abort();
 }
 
 void SyncHttp::releaseReply()
@@ -118,6 +161,7 @@ void SyncHttp::requestFinished(QNetworkReply *reply)
 
 void SyncHttp::timerTimedOut()
 {
+    m_timedOut = true;
     if (m_reply)
         m_reply->abort();
     m_loop.quit();

@@ -55,6 +55,16 @@ To be kept</numerusform>
     </message>
 </context>
 <context>
+    <name>NetworkException</name>
+    <message numerus="yes">
+        <source>The portal did not answer within %n second(s)</source>
+        <translation>
+            <numerusform>The portal did not answer within %n second</numerusform>
+            <numerusform>The portal did not answer within %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message numerus="yes">
         <source>%n bottle(s)</source>

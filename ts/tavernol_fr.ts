@@ -1586,6 +1586,40 @@ To be kept</source>
     </message>
 </context>
 <context>
+    <name>NetworkException</name>
+    <message>
+        <source>The portal&apos;s answer is larger than this program accepts (more than %1 MB)</source>
+        <translation>La réponse du portail dépasse ce que ce programme accepte (plus de %1 Mo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The portal did not answer within %n second(s)</source>
+        <translation>
+            <numerusform>Le portail n&apos;a pas répondu en %n seconde</numerusform>
+            <numerusform>Le portail n&apos;a pas répondu en %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The portal answered with an error (HTTP status %1)</source>
+        <translation>Le portail a répondu par une erreur (statut HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The portal closed the connection</source>
+        <translation>Le portail a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>The portal refused the connection</source>
+        <translation>Le portail a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>The portal&apos;s host was not found</source>
+        <translation>L&apos;hôte du portail est introuvable</translation>
+    </message>
+    <message>
+        <source>The exchange with the portal failed (network error %1)</source>
+        <translation>L&apos;échange avec le portail a échoué (erreur réseau %1)</translation>
+    </message>
+</context>
+<context>
     <name>PageFailure</name>
     <message>
         <source>The page %1 could not be written: the disk is full, or refuses to write. Nothing was opened. Free some space, then print again.</source>

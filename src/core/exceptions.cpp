@@ -58,13 +58,40 @@ void SqlException::forward(const char *file, int line)
     throwForwarded(*this, file, line);
 }
 
-NetworkException::NetworkException(const char *file, int line, QNetworkReply::NetworkError code)
-    : GenericException(file, line, networkErrorText(code)), m_code(code)
+NetworkException::NetworkException(const char *file, int line, QNetworkReply::NetworkError code,
+                                   const NetworkFailure &failure)
+    : GenericException(file, line, networkErrorText(code)), m_code(code), m_failure(failure)
 {}
 
 QString NetworkException::errorString() const
 {
     return QString::fromLatin1(networkErrorText(m_code));
+}
+
+QString NetworkException::userText() const
+{
+    if (m_failure.sizeLimit > 0) {
+        return tr("The portal's answer is larger than this program accepts (more than %1 MB)")
+            .arg(m_failure.sizeLimit >> 20);
+    }
+    if (m_failure.timeoutMs > 0) {
+        // Rounded up: a time-out of 500 ms did not wait "0 seconds".
+        const int seconds = (m_failure.timeoutMs + 999) / 1000;
+        return tr("The portal did not answer within %n second(s)", "", seconds);
+    }
+    if (m_failure.httpStatus > 0)
+        return tr("The portal answered with an error (HTTP status %1)").arg(m_failure.httpStatus);
+
+    switch (m_code) {
+    case QNetworkReply::RemoteHostClosedError:
+        return tr("The portal closed the connection");
+    case QNetworkReply::ConnectionRefusedError:
+        return tr("The portal refused the connection");
+    case QNetworkReply::HostNotFoundError:
+        return tr("The portal's host was not found");
+    default:
+        return tr("The exchange with the portal failed (network error %1)").arg(int(m_code));
+    }
 }
 
 void NetworkException::forward(const char *file, int line)

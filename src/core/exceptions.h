@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QNetworkReply>
 #include <QString>
 
@@ -59,19 +60,37 @@ private:
     int m_number;
 };
 
+/// What the transport knows of a failure beyond its code.
+struct NetworkFailure
+{
+    /// The HTTP status of a reply that the portal gave with an error status, 0 for none.
+    int httpStatus = 0;
+    /// The time-out that expired before the reply came, 0 when none did.
+    int timeoutMs = 0;
+    /// The limit that the reply went past, 0 when it did not.
+    qint64 sizeLimit = 0;
+};
+
 /// A failed network reply.
 class NetworkException : public GenericException
 {
+    Q_DECLARE_TR_FUNCTIONS(NetworkException)
+
 public:
-    NetworkException(const char *file, int line, QNetworkReply::NetworkError code);
+    NetworkException(const char *file, int line, QNetworkReply::NetworkError code, const NetworkFailure &failure = {});
 
     QNetworkReply::NetworkError error() const { return m_code; }
+    const NetworkFailure &failure() const { return m_failure; }
+    /// The code's fixed text, for the logs.
     QString errorString() const;
+    /// What happened, in the user's language.
+    QString userText() const;
 
     [[noreturn]] void forward(const char *file, int line) override;
 
 private:
     QNetworkReply::NetworkError m_code;
+    NetworkFailure m_failure;
 };
 
 const char *networkErrorText(QNetworkReply::NetworkError code);

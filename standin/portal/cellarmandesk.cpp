@@ -132,6 +132,13 @@ void followLines(Connection &database, Id order, const QString &stamp)
 Id addCellarman(Connection &database, Id user, const QString &name)
 {
     Change change(database);
+    // The user would see two cellars of that name, and could not tell his cellarmen apart.
+    if (database.find("Caviste", {{"Caviste_name", name}, {"SystemUser_id", user}}) != 0) {
+        const QString login =
+            database.value("SELECT SystemUser_login FROM SystemUser WHERE SystemUser_id = ?", {user}).toString();
+        throw Refusal(Refusal::Forbidden,
+                      QString("%1 already has a cellarman named \"%2\"; nothing was changed").arg(login, name));
+    }
     const QString stamp = change.stamp();
     const Id cellarman =
         database.insert("Caviste", {{"Caviste_name", name}, {"Caviste_ddm", stamp}, {"SystemUser_id", user}});

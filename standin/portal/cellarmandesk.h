@@ -9,7 +9,8 @@ namespace portal {
 
 enum class Progress { ToProcess = 1, Processing, Processed, Cancelled };
 
-/// Gives a user a cellarman and the cellar he keeps. Returns the cellarman's id.
+/// Gives a user a cellarman and the cellar he keeps. Returns the cellarman's id. A user who already has a cellarman
+/// of that name is refused (Refusal).
 Id addCellarman(Connection &database, Id user, const QString &name);
 
 /// Sets the progress of an order and its lines, or of the line of one bottle. A line he cancelled keeps that state

@@ -6,9 +6,13 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSocketNotifier>
 
+#include <csignal>
 #include <iostream>
+#include <optional>
 
+#include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -57,12 +61,57 @@ QString readPassword()
     return QString::fromStdString(line);
 }
 
+/// Ends the event loop on SIGTERM or SIGINT, so that the database is closed: its journal then goes into portal.db,
+/// which a copy of that file alone holds whole. Signals are taken as data on a descriptor, away from any handler.
+class StopSignals
+{
+public:
+    StopSignals()
+    {
+        sigemptyset(&m_signals);
+        sigaddset(&m_signals, SIGTERM);
+        sigaddset(&m_signals, SIGINT);
+        // Blocked before the server starts its threads, which inherit the mask.
+        if (pthread_sigmask(SIG_BLOCK, &m_signals, nullptr) != 0
+            || (m_descriptor = signalfd(-1, &m_signals, SFD_CLOEXEC)) < 0)
+            throw std::runtime_error("The portal cannot watch its stop signals");
+        m_notifier.emplace(m_descriptor, QSocketNotifier::Read);
+        QObject::connect(&*m_notifier, &QSocketNotifier::activated, [this] {
+            signalfd_siginfo received{};
+            if (read(m_descriptor, &received, sizeof received) == sizeof received)
+                QCoreApplication::quit();
+        });
+    }
+
+    // The signals stay blocked: one more while the portal closes must not cut the close short.
+    ~StopSignals()
+    {
+        m_notifier.reset();
+        close(m_descriptor);
+    }
+
+    Q_DISABLE_COPY_MOVE(StopSignals)
+
+private:
+    sigset_t m_signals{};
+    int m_descriptor = -1;
+    std::optional<QSocketNotifier> m_notifier;
+};
+
 int serve(Store &store, const QString &port)
 {
+    const StopSignals stopSignals;
     store.updateStatistics();
-    const Server server(store, numberBetween(port, 0, std::numeric_limits<quint16>::max()));
-    std::cout << server.address().toStdString() << std::endl;
-    return QCoreApplication::exec();
+    int status = EXIT_SUCCESS;
+    {
+        const Server server(store, numberBetween(port, 0, std::numeric_limits<quint16>::max()));
+        std::cout << server.address().toStdString() << std::endl;
+        status = QCoreApplication::exec();
+    }
+    // The server's readers are closed by now; the store, the last connection, checkpoints as it closes, and this
+    // makes sure of it.
+    store.runScript("PRAGMA wal_checkpoint(TRUNCATE)");
+    return status;
 }
 
 int runCommand(QCommandLineParser &parser)

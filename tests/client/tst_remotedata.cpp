@@ -162,7 +162,7 @@ private slots:
     void aTimeoutIsRemembered()
     {
         QVERIFY(!client.isAlive(50));
-        QCOMPARE(client.lastError(), FluxError("5", "Operation canceled error"));
+        QCOMPARE(client.lastError(), FluxError("5", "The portal did not answer within 1 second(s)"));
 
         portal = std::make_unique<CannedPortal>();
         portal->willAnswer("OK");

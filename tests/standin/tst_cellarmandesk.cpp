@@ -105,6 +105,32 @@ class CellarmanDeskTest : public QObject
     Q_OBJECT
 
 private slots:
+    /// Run twice by mistake, add-cellarman would give the user two cellars of that name.
+    void aUserHasOneCellarmanOfAName()
+    {
+        PortalFixture portal;
+        portal.addUser("alice");
+        portal.addUser("bob");
+        const QString name = "Les Chais du Port";
+        portal.addCellarman("alice", name);
+        const auto rows = [&] {
+            QStringList rows;
+            for (const char *table : {"Caviste", "Cave", "ElementDeRangement"})
+                rows << QString::number(portal.count(table));
+            // The portal's clock, which every change moves on.
+            return rows << portal.value("SELECT Clock_now FROM Clock").toString();
+        };
+        const QStringList before = rows();
+
+        QCOMPARE(portal.refusal({"add-cellarman", "alice", name}),
+                 "tavernol-portal: alice already has a cellarman named \"Les Chais du Port\"; nothing was changed");
+        QCOMPARE(rows(), before);
+        // Another name, or another user's cellarman of that name, is a cellarman of his own.
+        QCOMPARE(portal.refusal({"add-cellarman", "alice", "Le Cellier"}), QString());
+        QCOMPARE(portal.refusal({"add-cellarman", "bob", name}), QString());
+        QCOMPARE(portal.count("Caviste", "Caviste_name = 'Les Chais du Port'"), 2);
+    }
+
     void aWholeOrderLeavesTheLinesHeCancelledAlone_data()
     {
         QTest::addColumn<uint>("type");

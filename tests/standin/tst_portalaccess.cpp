@@ -152,7 +152,7 @@ private slots:
         portal.inject("isAlive", Fault::hold());
         RemoteData::forgetLiveness();
         QVERIFY(!alice.isAlive(100));
-        QCOMPARE(alice.lastError(), FluxError("5", "Operation canceled error"));
+        QCOMPARE(alice.lastError(), FluxError("5", "The portal did not answer within 1 second(s)"));
         portal.release();
 
         portal.inject("isAlive", Fault::delay(50));

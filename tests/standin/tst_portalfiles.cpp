@@ -5,7 +5,12 @@
 #include <QBuffer>
 #include <QDir>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 /// The portal's files hold every account's cellar and the hashes of its passwords: whatever the umask allows, only
 /// the portal's own user may open them, from the moment they are made.
@@ -14,6 +19,53 @@ class PortalFilesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void aStoppedPortalLeavesItsDatabaseWhole_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+
+    /// Whoever copies portal.db alone once the portal has stopped, as a backup would, has all that it wrote.
+    void aStoppedPortalLeavesItsDatabaseWhole()
+    {
+        QFETCH(int, signal);
+        const QTemporaryDir root;
+        const QString folder = root.filePath("portal");
+        QProcess server;
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.start(programPath("tavernol-portal"), {"--data", folder, "serve", "--port", "0"});
+        TRY_VERIFY(server.canReadLine() || !server.waitForReadyRead(patienceMs));
+        QVERIFY(server.readLine().startsWith("http://"));
+
+        // Written while the portal serves, so the write is in its journal.
+        QProcess command;
+        command.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        command.start(programPath("tavernol-portal"), {"--data", folder, "add-user", "bob"});
+        command.write(PortalFixture::password);
+        command.closeWriteChannel();
+        QVERIFY(command.waitForFinished(patienceMs));
+        QCOMPARE(command.exitCode(), 0);
+
+        QCOMPARE(::kill(pid_t(server.processId()), signal), 0);
+        QVERIFY(server.waitForFinished(patienceMs));
+        const QString copy = root.filePath("copy.db");
+        QVERIFY(QFile::copy(folder + "/portal.db", copy));
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", copy);
+            database.setDatabaseName(copy);
+            QVERIFY(database.open());
+            QSqlQuery users(database);
+            QVERIFY2(users.exec("SELECT COUNT(*) FROM SystemUser WHERE SystemUser_login = 'bob'") && users.next(),
+                     qPrintable(users.lastError().text()));
+            QCOMPARE(users.value(0).toInt(), 1);
+        }
+        QSqlDatabase::removeDatabase(copy);
+        QCOMPARE(server.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(server.exitCode(), 0);
+        QVERIFY(!QFile::exists(folder + "/portal.db-wal"));
+    }
+
     void areClosedToOtherUsersFromTheStart_data()
     {
         QTest::addColumn<int>("mask");

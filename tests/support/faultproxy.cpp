@@ -136,16 +136,37 @@ void FaultProxy::serve(QTcpSocket &client)
 {
     for (QByteArray request; !(request = readMessage(client)).isEmpty();) {
         bool closes = false;
-        const QByteArray reply = replyTo(request, closes);
-        client.write(reply.isEmpty() ? brokenReply() : reply);
-        while (client.bytesToWrite() > 0 && client.state() == QAbstractSocket::ConnectedState && !m_closing)
-            client.waitForBytesWritten(pollMs);
+        qsizetype floodSize = 0;
+        const QByteArray reply = replyTo(request, closes, floodSize);
+        if (floodSize > 0)
+            return flood(client, floodSize);
+        send(client, reply.isEmpty() ? brokenReply() : reply);
         if (reply.isEmpty() || closes)
             return;
     }
 }
 
-QByteArray FaultProxy::replyTo(const QByteArray &request, bool &closes)
+bool FaultProxy::send(QTcpSocket &client, const QByteArray &bytes) const
+{
+    client.write(bytes);
+    while (client.bytesToWrite() > 0 && client.state() == QAbstractSocket::ConnectedState && !m_closing)
+        client.waitForBytesWritten(pollMs);
+    return client.state() == QAbstractSocket::ConnectedState && client.bytesToWrite() == 0;
+}
+
+void FaultProxy::flood(QTcpSocket &client, qsizetype size) const
+{
+    // Base64 letters, which a client that reads it all decodes into a long row.
+    const QByteArray chunk(1 << 20, 'A');
+    if (!send(client, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"))
+        return;
+    for (qsizetype sent = 0; sent < size; sent += chunk.size()) {
+        if (!send(client, chunk.left(size - sent)))
+            return;
+    }
+}
+
+QByteArray FaultProxy::replyTo(const QByteArray &request, bool &closes, qsizetype &floodSize)
 {
     const int releases = m_releases;
     const std::optional<Fault> fault = note(decode(request));
@@ -163,6 +184,9 @@ QByteArray FaultProxy::replyTo(const QByteArray &request, bool &closes)
     case Fault::Raw:
         closes = true;
         return fault->text;
+    case Fault::Flood:
+        floodSize = fault->size;
+        return {};
     case Fault::HoldReply: {
         QByteArray reply = askPortal(request);
         waitForRelease(releases);

@@ -32,7 +32,7 @@ LoginFlow::Outcome LoginFlow::signIn(const QString &login, const QString &passwo
     try {
         answer = RemoteData::getEncryptedPassword(login, password, portalArchitecture, error);
     } catch (const NetworkException &failure) {
-        return {failure.errorString(), LoginField, {}};
+        return {failure.userText(), LoginField, {}};
     }
     if (!error.first.isEmpty() || answer.password.isEmpty() || answer.id == 0) {
         const QString reason = error.second.isEmpty() && error.first.isEmpty()
