@@ -1886,6 +1886,14 @@ de %2</translation>
         <source>Tavernol cannot keep your cellar in %1: that is a file, not a folder. Tavernol leaves it as it is. Move or rename that file, then start Tavernol again.</source>
         <translation>Tavernol ne peut pas garder votre cave dans %1 : c&apos;est un fichier, pas un dossier. Tavernol le laisse tel quel. Déplacez ou renommez ce fichier, puis relancez Tavernol.</translation>
     </message>
+    <message>
+        <source>Another program, such as a second Tavernol or a backup tool, is using the file %1, and Tavernol cannot use it meanwhile. Nothing was changed in it, and what was saved before is kept. Close that program, then try again.</source>
+        <translation>Un autre programme, par exemple un second Tavernol ou un outil de sauvegarde, utilise le fichier %1, et Tavernol ne peut pas s&apos;en servir pendant ce temps. Rien n&apos;y a été modifié, et ce qui a été enregistré auparavant est conservé. Fermez ce programme, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The file %1 was written by Tavernol %2, a newer version than this one (%3), which cannot use it. Tavernol leaves it as it is. Install Tavernol %2 or later to open it.</source>
+        <translation>Le fichier %1 a été écrit par Tavernol %2, une version plus récente que celle-ci (%3), qui ne peut pas s&apos;en servir. Tavernol le laisse tel quel. Installez Tavernol %2 ou une version ultérieure pour l&apos;ouvrir.</translation>
+    </message>
 </context>
 <context>
     <name>StorageWidget</name>
