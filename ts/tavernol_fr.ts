@@ -1289,10 +1289,6 @@ To be kept</source>
         <translation>Une erreur s&apos;est produite. Envoi des informations de récupération</translation>
     </message>
     <message>
-        <source>Your profile could not be removed from this computer: %1</source>
-        <translation>Votre profil n&apos;a pas pu être retiré de cet ordinateur : %1</translation>
-    </message>
-    <message>
         <source>Missing login</source>
         <translation>Identifiant manquant</translation>
     </message>
@@ -1343,6 +1339,10 @@ To be kept</source>
     <message>
         <source>The synchronisation failed: your changes are kept on this computer.</source>
         <translation>La synchronisation a échoué : vos modifications sont conservées sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Signing out</source>
+        <translation>Déconnexion</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +1862,17 @@ de %2</translation>
     <message>
         <source>Term of use</source>
         <translation>Conditions d&apos;utilisation</translation>
+    </message>
+</context>
+<context>
+    <name>SignOut</name>
+    <message>
+        <source>Try again later.</source>
+        <translation>Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>You are still signed in as %1: your profile could not be removed from this computer, and Tavernol would sign you in again at its next start. %2</source>
+        <translation>Vous êtes toujours connecté en tant que %1 : votre profil n&apos;a pas pu être retiré de cet ordinateur, et Tavernol vous connecterait de nouveau à son prochain démarrage. %2</translation>
     </message>
 </context>
 <context>

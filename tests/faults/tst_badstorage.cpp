@@ -285,6 +285,7 @@ private slots:
         }
 
         QString shown;
+        QString signOutShown;
         QMap<QString, QByteArray> before;
         int bottlesBefore = 0;
         const auto expectBox = [&] {
@@ -295,6 +296,9 @@ private slots:
                 shown = box->windowTitle() + '\n' + box->text();
                 box->accept();
             });
+            // A file that cannot lose the profile keeps the account signed in.
+            if (Moment(moment) == Moment::SignOut)
+                onNextMessageBox(&signOutShown);
         };
         if (Moment(moment) == Moment::StartUp) {
             spoil(Storage(storage));
@@ -357,6 +361,10 @@ private slots:
         if (Moment(moment) == Moment::SignOut) {
             TRY_VERIFY(shownMessages().contains("The synchronisation failed: your changes are kept on this computer."));
             QVERIFY(!shownMessages().join('\n').contains("will be sent"));
+            TRY_COMPARE(pendingDialogs(), 0);
+            QVERIFY2(signOutShown.startsWith("You are still signed in as alice") && signOutShown.contains(expected),
+                     qPrintable(signOutShown));
+            settle(CavesWidget::CellarsPage);
         }
         if (Storage(storage) == Storage::FullOnceGrown) {
             // What the download stored before the disk filled stays, whole: the refused part left nothing behind.
