@@ -625,6 +625,36 @@ private slots:
         QCOMPARE(m_tab->selectedBottleIds(), Cave::IdSet(bottles.begin(), bottles.end()));
     }
 
+    /// The note form of the sheet keeps what was typed when the disk refuses it, and saves it once there is room.
+    void aRefusedNoteKeepsItsText()
+    {
+        const quint64 bottle = presentBottles().first();
+        openTab();
+        select({bottle});
+        trigger("evaluateAction");
+        auto *form = sheet()->findChild<apprecier *>();
+        auto *ratings = child<QComboBox>(form, "comboBox");
+        ratings->setCurrentIndex(ratings->findData(9));
+        child<QTextEdit>(form, "lab_com")->setPlainText("Leather and plums");
+        QString box;
+        onNextMessageBox(&box);
+        {
+            const FileSizeLimit full(1);
+            click(child(form, "pb_ok"));
+        }
+        TRY_COMPARE(pendingDialogs(), 0);
+        QVERIFY2(box.contains("the disk is full, or refuses to write"), qPrintable(box));
+        QCOMPARE(ratings->currentData().toInt(), 9);
+        QCOMPARE(child<QTextEdit>(form, "lab_com")->toPlainText(), "Leather and plums");
+        QCOMPARE(m_portal->localCount("Appreciation", QString("Bouteille_id = %1").arg(bottle)), 0);
+
+        click(child(form, "pb_ok"));
+        QCOMPARE(m_portal->localCount("Appreciation", QString("Bouteille_id = %1 AND Appreciation_note = 9 AND "
+                                                              "Appreciation_commentaire = 'Leather and plums'")
+                                                          .arg(bottle)),
+                 1);
+    }
+
     void aRefusedSaveKeepsTheDialogWithWhatWasTyped_data()
     {
         using Fill = std::function<void(ficmodif *)>;
