@@ -688,6 +688,13 @@ private slots:
                                      << "SELECT Cave_name FROM Cave WHERE Cave_id = (SELECT Cave_id FROM "
                                         "ElementDeRangement WHERE ElementDeRangement_id = (SELECT "
                                         "ElementDeRangement_id FROM Bouteille WHERE Bouteille_id = ?))";
+        QTest::newRow("storage name") << "renameStorage" << Fill([](ficmodif *editor) {
+            child<QLineEdit>(editor, "l_nameStrorage")->setText("Casier du bas");
+        }) << Read([](ficmodif *editor) { return child<QLineEdit>(editor, "l_nameStrorage")->text(); })
+                                      << "Casier du bas"
+                                      << "SELECT ElementDeRangement_desc FROM ElementDeRangement WHERE "
+                                         "ElementDeRangement_id = (SELECT ElementDeRangement_id FROM Bouteille "
+                                         "WHERE Bouteille_id = ?)";
     }
 
     /// On a full disk the box says so, and the dialog stays with what the user typed, which the next click saves
@@ -720,10 +727,20 @@ private slots:
             if (keptOpen)
                 click(child<QPushButton>(editor, "pb_ok"));
         });
-        if (action == "renameCellar")
+        if (action == "renameCellar") {
             m_tab->pb_renamecave_slot();
-        else
+        } else if (action == "renameStorage") {
+            auto *tree = m_tab->findChild<StorageWidget *>();
+            const quint64 element = column(bottle, "ElementDeRangement_id").toULongLong();
+            const QString name = m_portal
+                                     ->localValue("SELECT ElementDeRangement_desc FROM ElementDeRangement WHERE "
+                                                  "ElementDeRangement_id = ?",
+                                                  {element})
+                                     .toString();
+            emit tree->editChild(element, name, tree);
+        } else {
             trigger(action);
+        }
         QCOMPARE(pendingDialogs(), 0);
         QVERIFY2(box.contains("the disk is full, or refuses to write"), qPrintable(box));
         QVERIFY(keptOpen);

@@ -79,10 +79,12 @@ void CaveWidget::editStorageChild(quint64 id, const QString &name, StorageWidget
         const WaitBox wait(message, tr("Updating data"));
         updateStorageElement(id, result.first().toString());
     });
-    if (dialog.execOver(*this) && alive) {
+    const bool validated = dialog.execOver(*this);
+    if (!alive)
+        return;
+    if (const GridPosition newGrid = chosenGrid(dialog.result); validated && newGrid != grid) {
         const WaitBox wait(message, tr("Updating data"));
-        if (const GridPosition newGrid = chosenGrid(dialog.result); newGrid != grid)
-            reportFailure(storage().resizeGrid(id, grid, newGrid));
+        reportFailure(storage().resizeGrid(id, grid, newGrid));
     }
     reloadStorageTrees(tree, id);
 }
