@@ -64,9 +64,12 @@ void SyncOwner::setAside(const QString &key)
     // an empty file as well, and keeps its mode.
     if (QFile file(draft); !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
         throw GenericException(__FILE__, __LINE__, tr("The data of the previous account cannot be set aside"));
+    // A copy that a full disk cut short is no copy: the rows stay in the database until one is whole.
+    auto removeDraft = qScopeGuard([&draft] { QFile::remove(draft); });
     runSql(m_database, "VACUUM INTO ?", {draft});
     if (!flushAndRename(draft, asidePath(key)))
         throw GenericException(__FILE__, __LINE__, tr("The data of the previous account cannot be set aside"));
+    removeDraft.dismiss();
 }
 
 void SyncOwner::restore(const QString &path)

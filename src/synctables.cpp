@@ -132,6 +132,21 @@ const QList<SyncTable> &syncTables()
     return tables;
 }
 
+QMap<QString, QStringList> readColumns()
+{
+    QMap<QString, QStringList> columns{{"Version", {"Version_desc"}},
+                                       {"SystemUser", {"SystemUser_id", "SystemUser_login", "SystemUser_pwd"}},
+                                       {"SyncAccount", {"SyncAccount_key", "SyncAccount_lastDownload"}}};
+    for (const SyncTable &table : syncTables()) {
+        QStringList &names = columns[table.name];
+        names << table.columns << "syncState";
+        // What the portal takes from a device carries a key until the portal has it.
+        if (!table.sentColumns.isEmpty())
+            names << "syncKey";
+    }
+    return columns;
+}
+
 const SyncTable &syncTable(const QString &name)
 {
     const auto found = std::ranges::find(syncTables(), name, &SyncTable::name);

@@ -47,6 +47,9 @@ const QList<SyncTable> &syncTables();
 /// The description of a synchronised table.
 const SyncTable &syncTable(const QString &name);
 
+/// The columns that the program reads, by table, which a file of its own version has.
+QMap<QString, QStringList> readColumns();
+
 /// The table and column of every local reference to the rows of a table.
 QList<QPair<QString, QString>> referencesTo(const SyncTable &table);
 

@@ -1289,10 +1289,6 @@ To be kept</source>
         <translation>Une erreur s&apos;est produite. Envoi des informations de récupération</translation>
     </message>
     <message>
-        <source>Your profile could not be removed from this computer: %1</source>
-        <translation>Votre profil n&apos;a pas pu être retiré de cet ordinateur : %1</translation>
-    </message>
-    <message>
         <source>Missing login</source>
         <translation>Identifiant manquant</translation>
     </message>
@@ -1343,6 +1339,10 @@ To be kept</source>
     <message>
         <source>The synchronisation failed: your changes are kept on this computer.</source>
         <translation>La synchronisation a échoué : vos modifications sont conservées sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Signing out</source>
+        <translation>Déconnexion</translation>
     </message>
 </context>
 <context>
@@ -1899,6 +1899,17 @@ de %2</translation>
     </message>
 </context>
 <context>
+    <name>SignOut</name>
+    <message>
+        <source>Try again later.</source>
+        <translation>Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>You are still signed in as %1: your profile could not be removed from this computer, and Tavernol would sign you in again at its next start. %2</source>
+        <translation>Vous êtes toujours connecté en tant que %1 : votre profil n&apos;a pas pu être retiré de cet ordinateur, et Tavernol vous connecterait de nouveau à son prochain démarrage. %2</translation>
+    </message>
+</context>
+<context>
     <name>StorageFailure</name>
     <message>
         <source>Tavernol cannot write to %1: the file, or its folder, is read-only. Nothing can be saved until you allow writing there; what was saved before is kept as it is.</source>
@@ -1919,6 +1930,14 @@ de %2</translation>
     <message>
         <source>Tavernol cannot keep your cellar in %1: that is a file, not a folder. Tavernol leaves it as it is. Move or rename that file, then start Tavernol again.</source>
         <translation>Tavernol ne peut pas garder votre cave dans %1 : c&apos;est un fichier, pas un dossier. Tavernol le laisse tel quel. Déplacez ou renommez ce fichier, puis relancez Tavernol.</translation>
+    </message>
+    <message>
+        <source>Another program, such as a second Tavernol or a backup tool, is using the file %1, and Tavernol cannot use it meanwhile. Nothing was changed in it, and what was saved before is kept. Close that program, then try again.</source>
+        <translation>Un autre programme, par exemple un second Tavernol ou un outil de sauvegarde, utilise le fichier %1, et Tavernol ne peut pas s&apos;en servir pendant ce temps. Rien n&apos;y a été modifié, et ce qui a été enregistré auparavant est conservé. Fermez ce programme, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The file %1 was written by Tavernol %2, a newer version than this one (%3), which cannot use it. Tavernol leaves it as it is. Install Tavernol %2 or later to open it.</source>
+        <translation>Le fichier %1 a été écrit par Tavernol %2, une version plus récente que celle-ci (%3), qui ne peut pas s&apos;en servir. Tavernol le laisse tel quel. Installez Tavernol %2 ou une version ultérieure pour l&apos;ouvrir.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr int busyTimeoutMs = 2000;
+
 /// The screens paint light backgrounds of their own, on which the colours of a dark desktop theme cannot be read.
 QPalette housePalette()
 {
@@ -90,6 +92,9 @@ Application::Application(int &argc, char **argv)
             exit(EXIT_SUCCESS);
     });
     m_connection.setDatabaseName(databaseFilePath());
+    // Another program that holds the file is waited for this long, not the driver's five seconds a statement, before
+    // the user is told of it: the window does not answer meanwhile.
+    m_connection.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
 }
 
 Application::~Application() = default;

@@ -6,12 +6,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlQuery>
+#include <QVersionNumber>
 
 namespace {
 
 // SQLite's primary result codes. Qt reports extended ones at times, which keep them in their low byte.
 enum : int {
     sqlitePermission = 3,
+    sqliteBusy = 5,
+    sqliteLocked = 6,
     sqliteReadOnly = 8,
     sqliteInputOutput = 10,
     sqliteCorrupt = 11,
@@ -37,6 +41,21 @@ bool hasTables(const QSqlDatabase &database, const QStringList &tables)
     return sqlValue(database, count).toInt() == tables.size();
 }
 
+/// Whether each of those tables has each of its columns.
+bool hasColumns(const QSqlDatabase &database, const QMap<QString, QStringList> &columns)
+{
+    for (const auto &[table, names] : columns.asKeyValueRange()) {
+        QSet<QString> found;
+        for (QSqlQuery rows = runSql(database, "SELECT lower(name) FROM pragma_table_info(?)", {table}); rows.next();)
+            found << rows.value(0).toString();
+        for (const QString &name : names) {
+            if (!found.contains(name.toLower()))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 StorageFailure storageFailureOf(const SqlException &failure)
@@ -52,6 +71,9 @@ StorageFailure storageFailureOf(const SqlException &failure)
     case sqliteCorrupt:
     case sqliteNotADatabase:
         return StorageFailure::Damaged;
+    case sqliteBusy:
+    case sqliteLocked:
+        return StorageFailure::InUse;
     default:
         return StorageFailure::None;
     }
@@ -63,7 +85,23 @@ bool storageWritable(const QString &path)
     return QFileInfo(file.path()).isWritable() && (!file.exists() || file.isWritable());
 }
 
-StorageFailure storageProblem(const QSqlDatabase &database)
+QString newerFileVersion(const QSqlDatabase &database)
+{
+    const QVersionNumber own = QVersionNumber::fromString(TAVERNOL_VERSION);
+    QVersionNumber newest = own;
+    QString text;
+    // Compared as numbers: as text, 10.0 would come before 9.0.
+    for (QSqlQuery rows = runSql(database, "SELECT Version_desc FROM Version"); rows.next();) {
+        const QString version = rows.value(0).toString().trimmed();
+        if (const QVersionNumber number = QVersionNumber::fromString(version); number > newest) {
+            newest = number;
+            text = version;
+        }
+    }
+    return text;
+}
+
+StorageFailure storageProblem(const QSqlDatabase &database, const QMap<QString, QStringList> &currentColumns)
 {
     const QFileInfo file(database.databaseName());
     const StorageFailure unwritable =
@@ -77,9 +115,12 @@ StorageFailure storageProblem(const QSqlDatabase &database)
         if (sqlValue(database, "SELECT COUNT(*) FROM sqlite_master").toInt() > 0) {
             if (!hasTables(database, ownTables))
                 return StorageFailure::Damaged;
+            // What a later version made of the file is for that version to read, and this one leaves it alone.
+            if (!newerFileVersion(database).isEmpty())
+                return StorageFailure::Newer;
             // An older file gets what it lacks from the next synchronisation; one of this version lacks nothing.
             if (sqlValue(database, "SELECT MAX(Version_desc) FROM Version").toString() == TAVERNOL_VERSION
-                && !hasTables(database, currentTables))
+                && (!hasTables(database, currentTables) || !hasColumns(database, currentColumns)))
                 return StorageFailure::Damaged;
         }
     } catch (const SqlException &failure) {
@@ -89,7 +130,7 @@ StorageFailure storageProblem(const QSqlDatabase &database)
     return unwritable;
 }
 
-QString storageFailureText(StorageFailure failure, const QString &path)
+QString storageFailureText(StorageFailure failure, const QString &path, const QString &version)
 {
     const QString file = QDir::toNativeSeparators(path);
     switch (failure) {
@@ -120,6 +161,19 @@ QString storageFailureText(StorageFailure failure, const QString &path)
                    "Tavernol cannot keep your cellar in %1: that is a file, not a folder. Tavernol leaves it as it "
                    "is. Move or rename that file, then start Tavernol again.")
             .arg(QDir::toNativeSeparators(QFileInfo(path).path()));
+    case StorageFailure::InUse:
+        return QCoreApplication::translate(
+                   "StorageFailure",
+                   "Another program, such as a second Tavernol or a backup tool, is using the file %1, and Tavernol "
+                   "cannot use it meanwhile. Nothing was changed in it, and what was saved before is kept. Close "
+                   "that program, then try again.")
+            .arg(file);
+    case StorageFailure::Newer:
+        return QCoreApplication::translate(
+                   "StorageFailure",
+                   "The file %1 was written by Tavernol %2, a newer version than this one (%3), which cannot use "
+                   "it. Tavernol leaves it as it is. Install Tavernol %2 or later to open it.")
+            .arg(file, version, TAVERNOL_VERSION);
     }
     return {};
 }

@@ -33,6 +33,12 @@ enum class Storage {
     Truncated,
     Foreign,
     LacksATable,
+    /// A column that the program reads is gone, in a file of this version.
+    LacksAColumn,
+    /// Written by a later version of the program.
+    Newer,
+    /// Another program holds the file in an exclusive transaction.
+    Locked,
     FolderInItsPlace,
     /// A file stands where the folder of the file belongs.
     FileInTheFoldersPlace
@@ -92,6 +98,8 @@ class BadStorageTest : public HomeWindowTest
 
     std::unique_ptr<SignedInFixture> m_fixture;
     std::optional<FileSizeLimit> m_fullDisk;
+    /// The other program's connection, which holds the file while it lives.
+    std::optional<ScopedConnection> m_otherProgram;
 
     void spoil(Storage storage)
     {
@@ -134,6 +142,20 @@ class BadStorageTest : public HomeWindowTest
             runSql(connection.database(), "DROP TABLE Appreciation");
             break;
         }
+        case Storage::LacksAColumn: {
+            const ScopedConnection connection(file);
+            runSql(connection.database(), "ALTER TABLE Bouteille DROP COLUMN Bouteille_comment");
+            break;
+        }
+        case Storage::Newer: {
+            const ScopedConnection connection(file);
+            runSql(connection.database(), "INSERT INTO Version (Version_desc) VALUES ('9.0.0')");
+            break;
+        }
+        case Storage::Locked:
+            m_otherProgram.emplace(file);
+            runSql(m_otherProgram->database(), "BEGIN EXCLUSIVE");
+            break;
         case Storage::FolderInItsPlace:
             QVERIFY(QFile::remove(file));
             QVERIFY(QDir().mkdir(file));
@@ -151,6 +173,7 @@ class BadStorageTest : public HomeWindowTest
     void heal()
     {
         m_fullDisk.reset();
+        m_otherProgram.reset();
         if (QFileInfo(userDirPath()).isFile()) {
             QFile::remove(userDirPath());
             QDir().mkpath(userDirPath());
@@ -173,6 +196,10 @@ class BadStorageTest : public HomeWindowTest
             {Storage::Truncated, {"damaged", "endommagé"}},
             {Storage::Foreign, {"damaged", "endommagé"}},
             {Storage::LacksATable, {"damaged", "endommagé"}},
+            {Storage::LacksAColumn, {"damaged", "endommagé"}},
+            {Storage::Newer,
+             {"written by Tavernol 9.0.0, a newer version", "écrit par Tavernol 9.0.0, une version plus récente"}},
+            {Storage::Locked, {"is using the file", "utilise le fichier"}},
             {Storage::FolderInItsPlace, {"damaged", "endommagé"}},
             {Storage::FileInTheFoldersPlace, {"is a file, not a folder", "est un fichier, pas un dossier"}},
         };
@@ -217,6 +244,11 @@ private slots:
         add(Storage::Foreign, Moment::StartUp, "foreign database, start-up");
         add(Storage::Foreign, Moment::StartUp, "foreign database, start-up, in French", "fr_FR");
         add(Storage::LacksATable, Moment::StartUp, "a table missing, start-up");
+        add(Storage::LacksAColumn, Moment::StartUp, "a column missing, start-up");
+        add(Storage::Newer, Moment::StartUp, "a newer version's file, start-up");
+        add(Storage::Newer, Moment::StartUp, "a newer version's file, start-up, in French", "fr_FR");
+        add(Storage::Locked, Moment::StartUp, "held by another program, start-up");
+        add(Storage::Locked, Moment::StartUp, "held by another program, start-up, in French", "fr_FR");
         add(Storage::FolderInItsPlace, Moment::StartUp, "a folder in the file's place, start-up");
         add(Storage::FileInTheFoldersPlace, Moment::StartUp, "a file in the folder's place, start-up");
         add(Storage::FileInTheFoldersPlace, Moment::StartUp, "a file in the folder's place, start-up, in French",
@@ -228,6 +260,7 @@ private slots:
         add(Storage::ReadOnlyFolder, Moment::Editing, "read-only folder, editing");
         add(Storage::FullDisk, Moment::Editing, "full disk, editing");
         add(Storage::Rubbish, Moment::Editing, "rubbish, editing");
+        add(Storage::Locked, Moment::Editing, "held by another program, editing");
         add(Storage::ReadOnlyFile, Moment::Synchronising, "read-only file, synchronising");
         add(Storage::ReadOnlyFolder, Moment::Synchronising, "read-only folder, synchronising");
         add(Storage::FullDisk, Moment::Synchronising, "full disk, synchronising");
@@ -252,6 +285,7 @@ private slots:
         }
 
         QString shown;
+        QString signOutShown;
         QMap<QString, QByteArray> before;
         int bottlesBefore = 0;
         const auto expectBox = [&] {
@@ -262,6 +296,9 @@ private slots:
                 shown = box->windowTitle() + '\n' + box->text();
                 box->accept();
             });
+            // A file that cannot lose the profile keeps the account signed in.
+            if (Moment(moment) == Moment::SignOut)
+                onNextMessageBox(&signOutShown);
         };
         if (Moment(moment) == Moment::StartUp) {
             spoil(Storage(storage));
@@ -300,15 +337,18 @@ private slots:
         QVERIFY2(shown.contains(expected, Qt::CaseInsensitive), qPrintable(shown));
         const bool noFolder = Storage(storage) == Storage::FileInTheFoldersPlace;
         QVERIFY2(shown.contains(noFolder ? userDirPath() : databaseFilePath()), qPrintable(shown));
-        for (const char *technical : {"SQL", "Exception", "statement"})
+        for (const char *technical : {"SQL", "Exception", "statement", "locked"})
             QVERIFY2(!shown.contains(technical), qPrintable(shown));
+        // Following the advice for a damaged file would throw away what was not sent yet.
+        if (expected != words(Storage::Rubbish, locale))
+            QVERIFY2(!shown.contains(words(Storage::Rubbish, locale)), qPrintable(shown));
         TRY_VERIFY(!home()->isSynchronising());
 
         // At start-up a damaged file, or none that can be made, closes the window and the program ends in failure; a
         // read-only one is only read.
         if (Moment(moment) == Moment::StartUp) {
             if (expected == words(Storage::Rubbish, locale) || Storage(storage) == Storage::NoFileInReadOnlyFolder
-                || noFolder) {
+                || Storage(storage) == Storage::Newer || Storage(storage) == Storage::Locked || noFolder) {
                 TRY_VERIFY(!m_window->isVisible());
                 QVERIFY(home()->startupFailed());
             } else if (expected == words(Storage::ReadOnlyFile, locale)) {
@@ -321,6 +361,10 @@ private slots:
         if (Moment(moment) == Moment::SignOut) {
             TRY_VERIFY(shownMessages().contains("The synchronisation failed: your changes are kept on this computer."));
             QVERIFY(!shownMessages().join('\n').contains("will be sent"));
+            TRY_COMPARE(pendingDialogs(), 0);
+            QVERIFY2(signOutShown.startsWith("You are still signed in as alice") && signOutShown.contains(expected),
+                     qPrintable(signOutShown));
+            settle(CavesWidget::CellarsPage);
         }
         if (Storage(storage) == Storage::FullOnceGrown) {
             // What the download stored before the disk filled stays, whole: the refused part left nothing behind.
@@ -332,6 +376,13 @@ private slots:
         }
         if (noFolder)
             QCOMPARE(readFile(userDirPath()), notes);
+        // Once the other program lets go, the same click saves what the page kept.
+        if (Storage(storage) == Storage::Locked && Moment(moment) == Moment::Editing) {
+            m_otherProgram.reset();
+            QCOMPARE(widget<QLineEdit>("le_nom_cave")->text(), "Cave du fond");
+            click(widget("pb_add_valider"));
+            TRY_COMPARE(m_fixture->localCount("Cave", "Cave_name = 'Cave du fond'"), 1);
+        }
     }
 };
 

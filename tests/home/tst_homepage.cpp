@@ -7,6 +7,7 @@
 #include "checkedsql.h"
 #include "dashboardsample.h"
 #include "elidedbutton.h"
+#include "filemodes.h"
 #include "infoelement.h"
 #include "localdata.h"
 #include "mainwindowtest.h"
@@ -513,18 +514,16 @@ private slots:
     {
         QTest::addColumn<bool>("synchronised");
         QTest::addColumn<bool>("portalDown");
-        QTest::addColumn<bool>("profileKept");
         QTest::addColumn<bool>("tooLarge");
         QTest::addColumn<QString>("notice");
         const QString sentLater = "The synchronisation failed: your changes are kept on this computer and will be "
                                   "sent when this account signs in again.";
-        QTest::newRow("synchronised") << true << false << false << false << QString();
-        QTest::newRow("synchronisation failed") << false << false << false << false << sentLater;
-        QTest::newRow("portal down") << false << true << false << false << sentLater;
-        QTest::newRow("profile kept") << true << false << true << false << QString();
+        QTest::newRow("synchronised") << true << false << false << QString();
+        QTest::newRow("synchronisation failed") << false << false << false << sentLater;
+        QTest::newRow("portal down") << false << true << false << sentLater;
         // The portal answers, and takes everything but that record, now and at the next sign-in.
         QTest::newRow("record too large")
-            << false << false << false << true
+            << false << false << true
             << "The synchronisation failed: your changes are kept on this computer. One or more records are too "
                "large for the portal: they are sent only once this account signs in again and their text is "
                "shortened.";
@@ -534,7 +533,6 @@ private slots:
     {
         QFETCH(bool, synchronised);
         QFETCH(bool, portalDown);
-        QFETCH(bool, profileKept);
         QFETCH(bool, tooLarge);
         QFETCH(QString, notice);
         m_fixture = std::make_unique<SignedInFixture>();
@@ -570,12 +568,6 @@ private slots:
         connect(home(), &CavesWidget::synchroend, this,
                 [&] { atEnd << page() << int(QDir(recovery).entryList(QDir::Files).size()); });
         press(menuButton("Disconnect me"));
-        if (profileKept) {
-            connect(home()->findChild<SynchroThread *>(), &SynchroThread::finishedTh, this, [] {
-                runSql(Application::instance()->database(),
-                       "CREATE TRIGGER kept BEFORE DELETE ON SystemUser BEGIN SELECT RAISE(ABORT, 'kept'); END");
-            });
-        }
         settle(CavesWidget::LoginPage);
         const bool recovered = !synchronised && !portalDown;
         QCOMPARE(atEnd, QList<int>({CavesWidget::LoginPage, recovered ? 1 : 0}));
@@ -585,13 +577,7 @@ private slots:
         QVERIFY(!QFile::exists(log));
         QCOMPARE(Application::instance()->remoteData()->user().id, quint64(0));
         QVERIFY(QFile::exists(databaseFilePath()));
-        if (profileKept) {
-            QVERIFY(shown(
-                literalRichText("Your profile could not be removed from this computer: kept Unable to fetch row")));
-            runSql(database, "DROP TRIGGER kept");
-        } else {
-            QCOMPARE(m_fixture->localCount("SystemUser"), 0);
-        }
+        QCOMPARE(m_fixture->localCount("SystemUser"), 0);
         if (!synchronised) {
             QVERIFY(shown("An error occured. Sending recovery informations"));
             QVERIFY2(shown(notice), qPrintable(shownMessages().join('\n')));
@@ -637,6 +623,92 @@ private slots:
                      1);
             QCOMPARE(m_fixture->count("Bouteille", "length(Bouteille_comment) > 1000"), 0);
         }
+    }
+
+    void aSignOutThatCannotForgetTheProfileKeepsTheAccount_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << true << "the disk is full, or refuses to write";
+        QTest::newRow("refused by the file") << false << "Try again later.";
+    }
+
+    /// A sign-out that leaves the profile in the file has not signed out, and a sign-in on a full disk goes on as the
+    /// account typed once space is freed, never as the one before.
+    void aSignOutThatCannotForgetTheProfileKeepsTheAccount()
+    {
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, reason);
+        m_fixture = std::make_unique<SignedInFixture>();
+        const quint64 bob = m_fixture->addUser("bob");
+        m_fixture->fill("bob", 3);
+        openWindow();
+        settle();
+        QSqlDatabase &database = Application::instance()->database();
+        const QString log = logFilePath(SignedInFixture::login);
+        QVERIFY(QFile::exists(log));
+
+        std::optional<FileSizeLimit> full;
+        QString storageBox;
+        QString signOutBox;
+        if (fullDisk) {
+            full.emplace(1);
+            onNextMessageBox(&storageBox);
+        } else {
+            runSql(database, "CREATE TRIGGER kept BEFORE DELETE ON SystemUser BEGIN SELECT RAISE(ABORT, 'kept'); END");
+        }
+        onNextMessageBox(&signOutBox);
+        press(menuButton("Disconnect me"));
+        TRY_COMPARE(pendingDialogs(), 0);
+        settle(CavesWidget::CellarsPage);
+        QVERIFY2(signOutBox.startsWith("You are still signed in as alice: your profile could not be removed from this "
+                                       "computer"),
+                 qPrintable(signOutBox));
+        QVERIFY2(signOutBox.contains(reason), qPrintable(signOutBox));
+        for (const char *technical : {"Unable to fetch row", "database or disk is full", "kept Unable", "SQL"})
+            QVERIFY2(!signOutBox.contains(technical), qPrintable(signOutBox));
+        QCOMPARE(widget<QLabel>("labelWelcome")->text(), "Welcome alice!");
+        QCOMPARE(Application::instance()->remoteData()->user().login, SignedInFixture::login);
+        QCOMPARE(m_fixture->localCount("SystemUser"), 1);
+        QVERIFY(QFile::exists(log));
+        if (fullDisk)
+            QVERIFY2(storageBox.contains(reason), qPrintable(storageBox));
+
+        // Once the file takes it, the same button signs out.
+        full.reset();
+        if (!fullDisk)
+            runSql(database, "DROP TRIGGER kept");
+        press(menuButton("Disconnect me"));
+        settle(CavesWidget::LoginPage);
+        QCOMPARE(m_fixture->localCount("SystemUser"), 0);
+        QVERIFY(!QFile::exists(log));
+        if (!fullDisk)
+            return;
+
+        // Another account signs in on a full disk: the first one's rows cannot be set aside, and stay.
+        full.emplace(1);
+        onNextMessageBox(&storageBox);
+        widget<QLineEdit>("le_login")->setText("bob");
+        widget<QLineEdit>("le_mdp")->setText(PortalFixture::password);
+        click(widget("pb_demarrer"));
+        TRY_COMPARE(pendingDialogs(), 0);
+        settle(CavesWidget::UpdatePage);
+        QVERIFY2(storageBox.contains(reason), qPrintable(storageBox));
+        QCOMPARE(QDir(userDirPath()).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(m_fixture->localCount("Cave", QString("SystemUser_id = %1").arg(m_fixture->userId())), 1);
+
+        // Space is freed: the update that the user starts again is bob's.
+        full.reset();
+        click(widget("pb_majnok"));
+        QVERIFY(!widget("pb_backmaj")->isVisible());
+        click(widget("pb_maj"));
+        settle();
+        QCOMPARE(widget<QLabel>("labelWelcome")->text(), "Welcome bob!");
+        QCOMPARE(Application::instance()->remoteData()->user().login, "bob");
+        QCOMPARE(m_fixture->localValue("SELECT SystemUser_login FROM SystemUser").toString(), "bob");
+        QCOMPARE(m_fixture->localCount("Cave", QString("SystemUser_id <> %1").arg(bob)), 0);
+        QVERIFY(m_fixture->localCount("Cave") > 0);
+        QCOMPARE(QDir(userDirPath()).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     void aNewSignInShowsTheNewsFromTheirTop()

@@ -3,6 +3,7 @@
 #include "choiceelement.h"
 #include "databasefixture.h"
 #include "domainechateau_form.h"
+#include "filemodes.h"
 #include "fournisseur_form.h"
 #include "lieudit_form.h"
 #include "message.h"
@@ -336,6 +337,30 @@ private slots:
         validate(gone);
         QCOMPARE(shownMessages().last(), "Error while modifying");
         QVERIFY(gone.isVisible() && gone.id == 0);
+    }
+
+    /// A full disk is told as such, and the dialog stays with what was typed, to be saved once there is room.
+    void aFullDiskKeepsTheSupplierDialog()
+    {
+        const DatabaseFixture db;
+        clearFluxCache();
+        m_portal->inject("getFieldsFromTable", Fault::answer("Congo (Kinshasa)[nc]1[nc]CD"));
+        const auto adding = openDialog("Fournisseur", "Cave Martin");
+        chooseInLists(adding.get());
+        QString box;
+        onNextMessageBox(&box);
+        {
+            const FileSizeLimit full(1);
+            validate(*adding);
+        }
+        QCOMPARE(pendingDialogs(), 0);
+        QVERIFY2(box.contains("the disk is full, or refuses to write"), qPrintable(box));
+        QVERIFY(adding->isVisible() && adding->id == 0);
+        QCOMPARE(child<QLineEdit>(adding.get(), "le_nom")->text(), "Cave Martin");
+
+        validate(*adding);
+        QVERIFY(adding->id != 0);
+        QCOMPARE(db.value("Fournisseur", adding->id, "Company_name"), "Cave Martin");
     }
 };
 

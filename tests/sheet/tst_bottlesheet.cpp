@@ -7,6 +7,7 @@
 #include "cavewidget.h"
 #include "checkedsql.h"
 #include "ficmodif.h"
+#include "filemodes.h"
 #include "headerwine.h"
 #include "httppixmap.h"
 #include "labelpictures.h"
@@ -622,6 +623,129 @@ private slots:
         }
         QCOMPARE(refreshed.size(), 1);
         QCOMPARE(m_tab->selectedBottleIds(), Cave::IdSet(bottles.begin(), bottles.end()));
+    }
+
+    /// The note form of the sheet keeps what was typed when the disk refuses it, and saves it once there is room.
+    void aRefusedNoteKeepsItsText()
+    {
+        const quint64 bottle = presentBottles().first();
+        openTab();
+        select({bottle});
+        trigger("evaluateAction");
+        auto *form = sheet()->findChild<apprecier *>();
+        auto *ratings = child<QComboBox>(form, "comboBox");
+        ratings->setCurrentIndex(ratings->findData(9));
+        child<QTextEdit>(form, "lab_com")->setPlainText("Leather and plums");
+        QString box;
+        onNextMessageBox(&box);
+        {
+            const FileSizeLimit full(1);
+            click(child(form, "pb_ok"));
+        }
+        TRY_COMPARE(pendingDialogs(), 0);
+        QVERIFY2(box.contains("the disk is full, or refuses to write"), qPrintable(box));
+        QCOMPARE(ratings->currentData().toInt(), 9);
+        QCOMPARE(child<QTextEdit>(form, "lab_com")->toPlainText(), "Leather and plums");
+        QCOMPARE(m_portal->localCount("Appreciation", QString("Bouteille_id = %1").arg(bottle)), 0);
+
+        click(child(form, "pb_ok"));
+        QCOMPARE(m_portal->localCount("Appreciation", QString("Bouteille_id = %1 AND Appreciation_note = 9 AND "
+                                                              "Appreciation_commentaire = 'Leather and plums'")
+                                                          .arg(bottle)),
+                 1);
+    }
+
+    void aRefusedSaveKeepsTheDialogWithWhatWasTyped_data()
+    {
+        using Fill = std::function<void(ficmodif *)>;
+        using Read = std::function<QString(ficmodif *)>;
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<Fill>("fill");
+        QTest::addColumn<Read>("read");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        // A long paste, as of a page of tasting notes.
+        const QString paste = QString("Robe grenat, nez de cassis et de cuir. ").repeated(5400).trimmed();
+        QTest::newRow("comment") << "commentAction" << Fill([paste](ficmodif *editor) {
+            child<QTextEdit>(editor, "te_com")->setPlainText(paste);
+        }) << Read([](ficmodif *editor) { return child<QTextEdit>(editor, "te_com")->toPlainText(); })
+                                 << paste << "SELECT Bouteille_comment FROM Bouteille WHERE Bouteille_id = ?";
+        QTest::newRow("consumption") << "consumeAction" << Fill([](ficmodif *editor) {
+            child<QGroupBox>(editor, "gr_app_note")->setChecked(true);
+            auto *rating = child<QComboBox>(editor, "cb_note");
+            rating->setCurrentIndex(rating->findData(7));
+            child<QTextEdit>(editor, "lab_com")->setPlainText("Leather and plums");
+        }) << Read([](ficmodif *editor) {
+            return child<QComboBox>(editor, "cb_note")->currentData().toString() + ' '
+                   + child<QTextEdit>(editor, "lab_com")->toPlainText();
+        }) << "7 Leather and plums"
+                                     << "SELECT Appreciation_note || ' ' || Appreciation_commentaire FROM Appreciation "
+                                        "WHERE Bouteille_id = ?";
+        QTest::newRow("cellar name") << "renameCellar" << Fill([](ficmodif *editor) {
+            child<QLineEdit>(editor, "le_nomcave")->setText("Cave de la tour");
+        }) << Read([](ficmodif *editor) { return child<QLineEdit>(editor, "le_nomcave")->text(); })
+                                     << "Cave de la tour"
+                                     << "SELECT Cave_name FROM Cave WHERE Cave_id = (SELECT Cave_id FROM "
+                                        "ElementDeRangement WHERE ElementDeRangement_id = (SELECT "
+                                        "ElementDeRangement_id FROM Bouteille WHERE Bouteille_id = ?))";
+        QTest::newRow("storage name") << "renameStorage" << Fill([](ficmodif *editor) {
+            child<QLineEdit>(editor, "l_nameStrorage")->setText("Casier du bas");
+        }) << Read([](ficmodif *editor) { return child<QLineEdit>(editor, "l_nameStrorage")->text(); })
+                                      << "Casier du bas"
+                                      << "SELECT ElementDeRangement_desc FROM ElementDeRangement WHERE "
+                                         "ElementDeRangement_id = (SELECT ElementDeRangement_id FROM Bouteille "
+                                         "WHERE Bouteille_id = ?)";
+    }
+
+    /// On a full disk the box says so, and the dialog stays with what the user typed, which the next click saves
+    /// once there is room.
+    void aRefusedSaveKeepsTheDialogWithWhatWasTyped()
+    {
+        QFETCH(QString, action);
+        QFETCH(std::function<void(ficmodif *)>, fill);
+        QFETCH(std::function<QString(ficmodif *)>, read);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        const quint64 bottle = presentBottles().first();
+        openTab();
+        select({bottle});
+
+        QString box;
+        bool keptOpen = false;
+        QString kept;
+        onNextDialog([&](QDialog *dialog) {
+            auto *editor = qobject_cast<ficmodif *>(dialog);
+            QVERIFY(editor);
+            fill(editor);
+            onNextMessageBox(&box);
+            {
+                const FileSizeLimit full(1);
+                click(child<QPushButton>(editor, "pb_ok"));
+            }
+            keptOpen = editor->isVisible();
+            kept = read(editor);
+            if (keptOpen)
+                click(child<QPushButton>(editor, "pb_ok"));
+        });
+        if (action == "renameCellar") {
+            m_tab->pb_renamecave_slot();
+        } else if (action == "renameStorage") {
+            auto *tree = m_tab->findChild<StorageWidget *>();
+            const quint64 element = column(bottle, "ElementDeRangement_id").toULongLong();
+            const QString name = m_portal
+                                     ->localValue("SELECT ElementDeRangement_desc FROM ElementDeRangement WHERE "
+                                                  "ElementDeRangement_id = ?",
+                                                  {element})
+                                     .toString();
+            emit tree->editChild(element, name, tree);
+        } else {
+            trigger(action);
+        }
+        QCOMPARE(pendingDialogs(), 0);
+        QVERIFY2(box.contains("the disk is full, or refuses to write"), qPrintable(box));
+        QVERIFY(keptOpen);
+        QCOMPARE(kept, typed);
+        QCOMPARE(m_portal->localValue(stored, {bottle}).toString(), typed);
     }
 
     void givesEachWineItsOwnColour()

@@ -47,11 +47,16 @@ QString onlineCellarLink(RemoteData &portal)
 void CaveWidget::addStorageChild(quint64 parentId, StorageWidget *tree)
 {
     ficmodif dialog(tr("Enter the name of the storage"), ficmodif::StorageName, {QString(), false});
-    if (dialog.execOver(*this)) {
+    const QPointer alive(this);
+    dialog.setSave([this, alive, parentId](const QVariantList &result) {
+        if (!alive)
+            return;
         const WaitBox wait(message, tr("Inserting data"));
-        storage().insertStorageChild(parentId, dialog.result.first().toString(), chosenGrid(dialog.result));
-    }
-    reloadStorageTrees(tree, parentId);
+        storage().insertStorageChild(parentId, result.first().toString(), chosenGrid(result));
+    });
+    dialog.execOver(*this);
+    if (alive)
+        reloadStorageTrees(tree, parentId);
 }
 
 void CaveWidget::editStorageChild(quint64 id, const QString &name, StorageWidget *tree)
@@ -67,11 +72,19 @@ void CaveWidget::editStorageChild(quint64 id, const QString &name, StorageWidget
     }
 
     ficmodif dialog(tr("Enter the name of the storage"), ficmodif::StorageName, values);
-    if (dialog.execOver(*this)) {
+    const QPointer alive(this);
+    dialog.setSave([this, alive, id](const QVariantList &result) {
+        if (!alive)
+            return;
         const WaitBox wait(message, tr("Updating data"));
-        updateStorageElement(id, dialog.result.first().toString());
-        if (const GridPosition newGrid = chosenGrid(dialog.result); newGrid != grid)
-            reportFailure(storage().resizeGrid(id, grid, newGrid));
+        updateStorageElement(id, result.first().toString());
+    });
+    const bool validated = dialog.execOver(*this);
+    if (!alive)
+        return;
+    if (const GridPosition newGrid = chosenGrid(dialog.result); validated && newGrid != grid) {
+        const WaitBox wait(message, tr("Updating data"));
+        reportFailure(storage().resizeGrid(id, grid, newGrid));
     }
     reloadStorageTrees(tree, id);
 }
@@ -138,12 +151,18 @@ void CaveWidget::reloadStorageTrees(StorageWidget *tree, quint64 currentId)
 void CaveWidget::pb_renamecave_slot()
 {
     ficmodif dialog(tr("Enter the name of the cellar"), ficmodif::NomCave, {cave().name()});
-    if (dialog.execOver(*this)) {
+    const QPointer alive(this);
+    dialog.setSave([this, alive](const QVariantList &result) {
+        if (!alive)
+            return;
+        const WaitBox wait(message, tr("Updating data"));
+        storage().renameCellar(caveId, result.first().toString());
+    });
+    const bool renamed = dialog.execOver(*this);
+    if (!alive)
+        return;
+    if (renamed) {
         const QString name = dialog.result.first().toString();
-        {
-            const WaitBox wait(message, tr("Updating data"));
-            storage().renameCellar(caveId, name);
-        }
         cave().setName(name);
         followStorageNames(storage().rootStorageId(caveId), name);
         storageWid->load(caveId, 0);

@@ -6,6 +6,7 @@
 #include "loginflow.h"
 #include "paths.h"
 #include "storagefailure.h"
+#include "synctables.h"
 #include "texthelpers.h"
 #include "ui_caveswidget.h"
 #include "versioncheck.h"
@@ -25,8 +26,13 @@ constexpr int startupFailureMs = 5000;
 struct StartupStorage
 {
     StorageFailure problem = StorageFailure::None;
-    /// The file is damaged, or cannot even be opened, as in a read-only folder without one: the program cannot work.
+    /// The file is damaged, newer, held by another program, or cannot even be opened, as in a read-only folder
+    /// without one: the program cannot work.
     bool unusable = false;
+    /// The version that wrote a newer file.
+    QString version = {};
+
+    QString text() const { return storageFailureText(problem, databaseFilePath(), version); }
 };
 
 StartupStorage startupStorage()
@@ -37,15 +43,21 @@ StartupStorage startupStorage()
     // SQLite would only say that it cannot open a folder in the file's place, which is no database of ours.
     if (const QFileInfo file(databaseFilePath()); file.exists() && !file.isFile())
         return {StorageFailure::Damaged, true};
-    QSqlDatabase *database = nullptr;
+    // Opened without the triggers that record the user's changes, which a file that must stay as it is never gets.
+    QSqlDatabase database;
     try {
-        database = &Application::instance()->database();
+        database = localConnection();
     } catch (const SqlException &failure) {
         const StorageFailure kind = storageFailureOf(failure);
         return {kind == StorageFailure::None ? StorageFailure::Damaged : kind, true};
     }
-    const StorageFailure problem = storageProblem(*database);
-    return {problem, problem == StorageFailure::Damaged};
+    const StorageFailure problem = storageProblem(database, readColumns());
+    if (problem == StorageFailure::Newer)
+        return {problem, true, newerFileVersion(database)};
+    const bool unusable = problem == StorageFailure::Damaged || problem == StorageFailure::InUse;
+    if (!unusable)
+        Application::instance()->recordChanges();
+    return {problem, unusable};
 }
 
 } // namespace
@@ -64,7 +76,7 @@ void CavesWidget::initSlot()
         // main window, whatever the splash screen does meanwhile.
         const StartupStorage storage = startupStorage();
         if (storage.problem != StorageFailure::None)
-            Application::showStorageFailure(storageFailureText(storage.problem, databaseFilePath()), window());
+            Application::showStorageFailure(storage.text(), window());
         if (storage.unusable) {
             QSqlDatabase::database(localConnectionName, false).close();
             failStartup();

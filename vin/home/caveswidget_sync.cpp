@@ -23,14 +23,23 @@ constexpr int recoveryNoticeMs = 2000;
 constexpr int keptChangesNoticeMs = 6000;
 constexpr int actionColumnWidth = 180;
 
+/// Whether the file holds the profile of the account signed in, which then takes the profile's details; with nobody
+/// signed in, whether it holds one at all. A sign-in goes on as the account typed, never as one that the file kept.
 bool hasStoredProfile()
 {
+    RemoteData *remote = Application::instance()->remoteData();
+    const UserProfile current = remote->user();
     // A file that cannot even be opened holds no profile, and the start-up has told the user why.
     try {
-        return CSynchro(Application::instance()->database()).loadProfile(Application::instance()->remoteData());
+        if (!CSynchro(Application::instance()->database()).loadProfile(remote))
+            return false;
     } catch (const SqlException &) {
         return false;
     }
+    if (current.id == 0 || remote->user().id == current.id)
+        return true;
+    remote->setUser(current);
+    return false;
 }
 
 /// What a sign-out says of the changes that its failed synchronisation left in the file. The next sign-in sends
@@ -208,9 +217,15 @@ void CavesWidget::finishSynchronisation()
 
 void CavesWidget::finishSignOut()
 {
-    const QString failure = SignOut::forgetUser(*Application::instance()->remoteData());
-    forgetOrderBottles();
     disconnecting = false;
+    // Still signed in: the account's pages stay, and so does whatever it has set aside for its orders.
+    if (const QString failure = SignOut::forgetUser(*Application::instance()->remoteData()); !failure.isEmpty()) {
+        setPage(CellarsPage);
+        refresh();
+        Application::showFailure(tr("Signing out"), failure, window());
+        return;
+    }
+    forgetOrderBottles();
     setLoginEnabled(true);
     ui->le_login->clear();
     ui->le_mdp->clear();
@@ -221,10 +236,6 @@ void CavesWidget::finishSignOut()
     // As at the first start. The button that signed out had the keyboard and went with its page, and typed keys
     // would go nowhere until a Tab put them, the password too, in the account field.
     ui->le_login->setFocus(Qt::OtherFocusReason);
-    if (!failure.isEmpty())
-        infoMessage.popup(QPixmap(":/img/i.png"),
-                          literalRichText(tr("Your profile could not be removed from this computer: %1").arg(failure)),
-                          0);
 }
 
 void CavesWidget::closeTabsAfterSynchronisation()

@@ -4,10 +4,12 @@
 #include "exceptions.h"
 #include "paths.h"
 #include "remotedata.h"
+#include "storagefailure.h"
 
+#include "checkedsql.h"
 #include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
+
+#include <QCoreApplication>
 
 namespace SignOut {
 
@@ -21,23 +23,25 @@ RecoveryOutcome sendRecoveryCopy(RemoteData &remote)
 
 QString forgetUser(RemoteData &remote)
 {
-    const QString login = remote.user().login;
-    QFile::remove(logFilePath(login));
-    QFile::remove(logFilePath(login + ".deleted"));
-
-    QString failure;
     // Opening the connection would create an empty file.
     if (QFile::exists(databaseFilePath())) {
         try {
-            QSqlQuery query(Application::instance()->database());
-            if (!query.exec("DELETE FROM SystemUser"))
-                failure = query.lastError().text();
-        } catch (const GenericException &error) {
-            failure = QString::fromUtf8(error.what());
+            runSql(Application::instance()->database(), "DELETE FROM SystemUser");
+        } catch (const SqlException &failure) {
+            const QString reason = storageFailureTextOr(failure, databaseFilePath(),
+                                                        QCoreApplication::translate("SignOut", "Try again later."));
+            return QCoreApplication::translate("SignOut",
+                                               "You are still signed in as %1: your profile could not be removed "
+                                               "from this computer, and Tavernol would sign you in again at its next "
+                                               "start. %2")
+                .arg(remote.user().login, reason);
         }
     }
+    const QString login = remote.user().login;
+    QFile::remove(logFilePath(login));
+    QFile::remove(logFilePath(login + ".deleted"));
     remote.setUser({});
-    return failure;
+    return {};
 }
 
 } // namespace SignOut

@@ -13,8 +13,9 @@ enum class RecoveryOutcome { CannotRead, NotSent, Sent };
 /// the rows that did not go up, and the next sign-in of the account sends them.
 RecoveryOutcome sendRecoveryCopy(RemoteData &remote);
 
-/// Removes the user's two log files and the stored profile, and signs the client out. Returns the reason when the
-/// profile is still stored, so that the next start would sign in again; a database file that is gone holds none.
+/// Removes the stored profile, then the user's two log files, and signs the client out. When the profile stays
+/// stored, the user is still signed in, with their files, and this returns why in the user's words; a database file
+/// that is gone holds no profile.
 QString forgetUser(RemoteData &remote);
 
 } // namespace SignOut

@@ -5,6 +5,8 @@
 #include "countrycombobox.h"
 #include "exceptions.h"
 #include "localdata.h"
+#include "paths.h"
+#include "storagefailure.h"
 #include "suppliers.h"
 
 fournisseur_form::fournisseur_form(quint64 supplierId, const QString &name, QWidget *parent)
@@ -40,6 +42,14 @@ quint64 fournisseur_form::save()
         return 0;
     try {
         return isAdding() ? insertSupplier() : updateSupplier();
+    } catch (const SqlException &failure) {
+        // A file that refuses the change is the user's to mend; the dialog keeps what they typed meanwhile.
+        if (const QString text = storageFailureText(storageFailureOf(failure), databaseFilePath()); !text.isEmpty()) {
+            Application::showStorageFailure(text, this);
+            return 0;
+        }
+        showMessage(":/img/i.png", isAdding() ? tr("Error while adding") : tr("Error while modifying"), hintMs);
+        return 0;
     } catch (const GenericException &) {
         showMessage(":/img/i.png", isAdding() ? tr("Error while adding") : tr("Error while modifying"), hintMs);
         return 0;

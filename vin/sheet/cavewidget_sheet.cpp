@@ -267,16 +267,17 @@ void CaveWidget::consumeBottleSlot()
     if (ids.isEmpty())
         return;
     ficmodif dialog(ids.size() == 1 ? tr("Consume one bottle") : tr("Consume bottles"), ficmodif::Conso, {});
-    if (!askOver(dialog) || dialog.result.size() != 4)
-        return;
-
-    const QVariantList &result = dialog.result;
-    const QDateTime moment(result[0].toDate(), result[1].toTime());
-    const int rating = result[2].isNull() ? -1 : result[2].toInt();
-    {
+    const QPointer alive(this);
+    dialog.setSave([this, alive, &ids](const QVariantList &result) {
+        if (!alive || result.size() != 4)
+            return;
+        const QDateTime moment(result[0].toDate(), result[1].toTime());
+        const int rating = result[2].isNull() ? -1 : result[2].toInt();
         const WaitBox wait(message, tr("Please wait..."));
         actionsOn(cave()).consume(ids, moment, rating, result[3].toString());
-    }
+    });
+    if (!askOver(dialog) || dialog.result.size() != 4)
+        return;
     endBottleAction(":/img/icobleunok.png",
                     ids.size() == 1 ? tr("The bottle have been consumed") : tr("The bottles have been consumed"));
 }
@@ -425,6 +426,16 @@ void CaveWidget::processModification(ficmodif::Type kind)
     }
 
     ficmodif dialog(title, kind, values);
+    // A colour is asked of the portal first, and saved only after the dialog.
+    if (kind != ficmodif::Robe) {
+        const QPointer alive(this);
+        dialog.setSave([this, alive, &ids, kind, size = values.size()](const QVariantList &result) {
+            if (!alive || result.size() != size)
+                return;
+            const WaitBox wait(message, tr("Updating data"));
+            actionsOn(cave()).edit(ids, kind, result);
+        });
+    }
     if (!askOver(dialog) || dialog.result.size() != values.size()) {
         refreshSelection();
         return;
@@ -444,9 +455,6 @@ void CaveWidget::processModification(ficmodif::Type kind)
             refreshSelection();
             return;
         }
-    } else {
-        const WaitBox wait(message, tr("Updating data"));
-        actionsOn(cave()).edit(ids, kind, result);
     }
     emit refresh_caves_info();
     showEditedBottles(ids, firstId);

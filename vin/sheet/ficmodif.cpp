@@ -1,9 +1,12 @@
 #include "ficmodif.h"
 
+#include "application.h"
 #include "bottlepictures.h"
 #include "exceptions.h"
+#include "paths.h"
 #include "priceinput.h"
 #include "referencechoices.h"
+#include "storagefailure.h"
 #include "texthelpers.h"
 #include "ui_ficmodif.h"
 #include "widgethelpers.h"
@@ -248,8 +251,21 @@ void ficmodif::ok()
     const Answer given = answer();
     result = given.value_or(QVariantList());
     validated = given.has_value();
-    if (validated)
-        accept();
+    if (!validated)
+        return;
+    if (m_save) {
+        try {
+            m_save(result);
+        } catch (const SqlException &failure) {
+            const QString text = storageFailureText(storageFailureOf(failure), databaseFilePath());
+            if (text.isEmpty())
+                throw;
+            validated = false;
+            Application::showStorageFailure(text, this);
+            return;
+        }
+    }
+    accept();
 }
 
 ficmodif::Answer ficmodif::answer()

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,7 +15,8 @@ namespace Ui {
 class ficmodif;
 }
 
-/// The small dialog that asks for one value or one confirmation. It checks the input and writes nothing.
+/// The small dialog that asks for one value or one confirmation. It checks the input, and writes only through the
+/// save that its caller gives it.
 class ficmodif : public QDialog
 {
     Q_OBJECT
@@ -44,6 +46,10 @@ public:
 
     /// Runs the dialog modally, centred over a widget, and returns `validated`.
     bool execOver(const QWidget &owner);
+
+    /// What stores a valid answer before the dialog closes. When the file refuses it, the user reads why in a box
+    /// and the dialog stays open with what they typed, so that they can save again once the file takes it.
+    void setSave(std::function<void(const QVariantList &result)> save) { m_save = std::move(save); }
 
     bool validated = false;
     /// Meaningful only when `validated` is true.
@@ -87,4 +93,5 @@ private:
     Type m_kind;
     QHash<quint64, QString> m_rvbByColorId;
     bool m_hadGrid = false;
+    std::function<void(const QVariantList &)> m_save;
 };
