@@ -45,6 +45,9 @@ RecapPage::RecapPage(QWidget *parent)
     m_ui->pieViewKeeping->setModel(m_keeping);
     m_ui->pieViewColor->setModel(m_colours);
     m_ui->pieViewAppellation->setModel(m_appellations);
+    // The keys move nothing in a pie: Tab passes them by.
+    for (QWidget *pie : {m_ui->pieViewKeeping, m_ui->pieViewColor, m_ui->pieViewAppellation})
+        pie->setFocusPolicy(Qt::NoFocus);
 }
 
 RecapPage::~RecapPage() = default;
