@@ -932,7 +932,7 @@ private slots:
         pressKey(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), comment);
         QCOMPARE(rating->currentIndex(), 1);
-        VERIFY_STOPS_SEEN(widget("dateEdit"), m_window.get());
+        VERIFY_STOPS_SEEN(widget("pb_conso_termine"), m_window.get());
     }
 
     void aBrokenLocalVersionKeepsTheButtons()

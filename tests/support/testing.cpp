@@ -30,6 +30,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -214,13 +215,17 @@ QStringList unseenStops(QWidget *first, const QWidget *within)
     first->setFocus(Qt::TabFocusReason);
     QStringList names;
     QStringList unseen;
-    for (QWidget *stop = nullptr; names.size() < 40 && stop != first;) {
+    const QWidget *last = first;
+    for (int presses = 0; presses < 60; ++presses) {
         pressKey(Qt::Key_Tab);
-        stop = QApplication::focusWidget();
-        if (!stop || !within->isAncestorOf(stop))
+        QWidget *stop = QApplication::focusWidget();
+        if (!stop || stop == first || !within->isAncestorOf(stop))
             break;
+        // Tab goes through the sections of a date or a time before it leaves the field.
+        if (std::exchange(last, stop) == stop)
+            continue;
         names << QString("%1 %2").arg(stop->metaObject()->className(), stop->objectName());
-        if (stop == first || drawsFocus(stop, first))
+        if (drawsFocus(stop, first))
             continue;
         const bool text = qobject_cast<QTextEdit *>(stop) || qobject_cast<QPlainTextEdit *>(stop);
         const bool scrolls = qobject_cast<QAbstractScrollArea *>(stop) && !qobject_cast<QAbstractItemView *>(stop);
