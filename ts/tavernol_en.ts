@@ -90,6 +90,67 @@ To be kept</numerusform>
             <numerusform>%n bottles</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n bottle(s)
+Consumed</source>
+        <translation>
+            <numerusform>%n bottle
+Consumed</numerusform>
+            <numerusform>%n bottles
+Consumed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bottle(s)
+To be kept</source>
+        <translation>
+            <numerusform>%n bottle
+To be kept</numerusform>
+            <numerusform>%n bottles
+To be kept</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>To be kept (%n)</source>
+        <translation>
+            <numerusform>To be kept (%n)</numerusform>
+            <numerusform>To be kept (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bottle(s)
+Optimized</source>
+        <translation>
+            <numerusform>%n bottle
+Optimized</numerusform>
+            <numerusform>%n bottles
+Optimized</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Optimized (%n)</source>
+        <translation>
+            <numerusform>Optimized (%n)</numerusform>
+            <numerusform>Optimized (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bottle(s)
+To be consumed</source>
+        <translation>
+            <numerusform>%n bottle
+To be consumed</numerusform>
+            <numerusform>%n bottles
+To be consumed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>To be consumed (%n)</source>
+        <translation>
+            <numerusform>To be consumed (%n)</numerusform>
+            <numerusform>To be consumed (%n)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionElement</name>

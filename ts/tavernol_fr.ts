@@ -1788,22 +1788,6 @@ To be kept</source>
         <translation>Au total</translation>
     </message>
     <message>
-        <source>Consumed</source>
-        <translation>Consommées</translation>
-    </message>
-    <message>
-        <source>To be kept</source>
-        <translation>À garder</translation>
-    </message>
-    <message>
-        <source>Optimized</source>
-        <translation>À leur apogée</translation>
-    </message>
-    <message>
-        <source>To be consumed</source>
-        <translation>À consommer</translation>
-    </message>
-    <message>
         <source>Incl price
 %1</source>
         <translation>Prix total
@@ -1814,6 +1798,67 @@ To be kept</source>
 of %2</source>
         <translation>%1
 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bottle(s)
+Consumed</source>
+        <translation>
+            <numerusform>%n bouteille
+Consommée</numerusform>
+            <numerusform>%n bouteilles
+Consommées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bottle(s)
+To be kept</source>
+        <translation>
+            <numerusform>%n bouteille
+À garder</numerusform>
+            <numerusform>%n bouteilles
+À garder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>To be kept (%n)</source>
+        <translation>
+            <numerusform>À garder (%n)</numerusform>
+            <numerusform>À garder (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bottle(s)
+Optimized</source>
+        <translation>
+            <numerusform>%n bouteille
+À son apogée</numerusform>
+            <numerusform>%n bouteilles
+À leur apogée</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Optimized (%n)</source>
+        <translation>
+            <numerusform>À son apogée (%n)</numerusform>
+            <numerusform>À leur apogée (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bottle(s)
+To be consumed</source>
+        <translation>
+            <numerusform>%n bouteille
+À consommer</numerusform>
+            <numerusform>%n bouteilles
+À consommer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>To be consumed (%n)</source>
+        <translation>
+            <numerusform>À consommer (%n)</numerusform>
+            <numerusform>À consommer (%n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

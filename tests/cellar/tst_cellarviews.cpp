@@ -464,6 +464,21 @@ private slots:
         QVERIFY(!(*tab)->isControlHeld());
     }
 
+    /// In French, in the tab of an 800 by 600 window, every stop of Tab from the filter bar on shows that it has the
+    /// keyboard, until Tab comes back to the first button.
+    void everyStopShowsTheKeyboard()
+    {
+        const TestLanguage french("fr");
+        const std::unique_ptr<CellarTab> tab = openTab();
+        tab->widget()->resize(800, 560);
+        tab->activate();
+        VERIFY_STOPS_SEEN(child(tab->widget(), "tb_non_consom"), tab->widget());
+        // With the sheet of one bottle in place of the recap.
+        click(tab->placedTiles().begin().value());
+        QCOMPARE((*tab)->selectedBottleIds().size(), 1);
+        VERIFY_STOPS_SEEN(child(tab->widget(), "tb_non_consom"), tab->widget());
+    }
+
     void viewModeAndColumnWidthsComeBack_data()
     {
         QTest::addColumn<QString>("button");

@@ -561,17 +561,43 @@ private slots:
         for (const auto &[name, choice] : {std::pair{"cb_fournisseur", "Cave Clavier et Fils - 69002 - Lyon"},
                                            std::pair{"cb_cru", "Cinquième Cru Classé"}}) {
             auto *box = child<QComboBox>(m_tab, name);
-            box->setCurrentIndex(box->findText(choice));
-            QCOMPARE(box->currentText(), choice);
-            child(m_tab, "le_prix")->setFocus();
-            QCoreApplication::processEvents();
             const auto *field = qobject_cast<const ElidedLineEdit *>(box->lineEdit());
             QVERIFY2(field, qPrintable(QString("%1 shows the end of \"%2\"").arg(name, choice)));
-            const QString shown = field->shownText();
-            QVERIFY2(shown.endsWith(QStringLiteral("\u2026")) && QString(choice).startsWith(shown.chopped(1))
-                         && shown.size() > 4,
-                     qPrintable(QString("%1 shows \"%2\" of \"%3\"").arg(name, shown, choice)));
-            QVERIFY(field->fontMetrics().horizontalAdvance(shown) <= field->contentsRect().width());
+            const auto verifyStart = [&](const char *when) {
+                QCoreApplication::processEvents();
+                const QString shown = field->shownText();
+                QVERIFY2(shown.endsWith(QStringLiteral("\u2026")) && QString(choice).startsWith(shown.chopped(1))
+                             && shown.size() > 4,
+                         qPrintable(QString("%1 shows \"%2\" of \"%3\" %4").arg(name, shown, choice, when)));
+                QVERIFY(field->fontMetrics().horizontalAdvance(shown) <= field->contentsRect().width());
+            };
+
+            // Chosen in the opened list with the keyboard, which stays in the box.
+            box->setFocus(Qt::TabFocusReason);
+            box->showPopup();
+            TRY_VERIFY(box->view()->isVisible());
+            box->view()->setCurrentIndex(box->view()->model()->index(box->findText(choice), 0));
+            QTest::keyClick(box->view(), Qt::Key_Return);
+            TRY_VERIFY(!box->view()->isVisible());
+            QCOMPARE(box->currentText(), choice);
+            // A window system gives the keyboard back to the window once the list has gone; the one off the screen
+            // leaves it to the list.
+            m_tab->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_tab));
+            TRY_VERIFY(field->hasFocus());
+            verifyStart("with the keyboard in it after the choice");
+            // Moving in the text or typing shows it as it is edited.
+            QTest::keyClick(box->lineEdit(), Qt::Key_Home);
+            QCOMPARE(field->shownText(), field->text());
+            QTest::keyClick(box->lineEdit(), Qt::Key_End);
+            QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+            QCOMPARE(field->text(), QString(choice).chopped(1));
+            QCOMPARE(field->shownText(), field->text());
+            box->setEditText(choice);
+            verifyStart("given again");
+
+            child(m_tab, "le_prix")->setFocus();
+            verifyStart("with the keyboard elsewhere");
             if (!box->itemIcon(box->currentIndex()).isNull())
                 QVERIFY2(field->x() >= box->iconSize().width(), qPrintable(QString::number(field->x())));
 

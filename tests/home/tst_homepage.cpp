@@ -29,6 +29,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -113,10 +114,13 @@ class HomePageTest : public MainWindowTest
         click(button);
     }
 
+    /// The link to the batch page in the language of the test.
+    static QString batchText() { return QCoreApplication::translate("CavesWidget", "Consume bottles per batch"); }
+
     /// Rebuilds the cellars page the way the user can: through the batch page and back.
     void rebuildCellarsPage()
     {
-        press(menuButton("Consume bottles per batch"));
+        press(menuButton(batchText()));
         press(widget("pb_conso_termine"));
         QCOMPARE(page(), CavesWidget::CellarsPage);
     }
@@ -930,8 +934,8 @@ private slots:
         QVERIFY2(logo->isVisible() ? logo->height() >= 40 : column->height() - bottomIn(pie) <= 10, qPrintable(last));
     }
 
-    /// On the sign-in page in French, in a window of 800 by 600, every stop of Tab after "Start" shows that it has
-    /// the keyboard, until Tab comes back to the account.
+    /// On the sign-in page in French, in a window of 800 by 600, every stop of Tab shows that it has the keyboard:
+    /// the account and the password by their frame, not by the caret alone.
     void theSignInStopsShowTheKeyboard()
     {
         const TestLanguage french("fr");
@@ -943,19 +947,64 @@ private slots:
         settle(CavesWidget::LoginPage);
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        auto *login = widget("le_login");
-        widget("pb_demarrer")->setFocus(Qt::TabFocusReason);
-        QStringList stops;
-        while (stops.size() < 5) {
-            pressKey(Qt::Key_Tab);
-            QWidget *stop = QApplication::focusWidget();
-            QVERIFY(stop);
-            if (stop == login)
-                break;
-            stops << stop->objectName();
-            QVERIFY2(drawsFocus(stop, login), qPrintable(stops.join(", ")));
+        VERIFY_STOPS_SEEN(widget("le_login"), m_window.get());
+        QVERIFY(drawsFocus(widget("le_login"), widget("pb_demarrer")));
+    }
+
+    /// On the cellars page in French, in a window of 800 by 600, with news, events, sales and comments: every stop of
+    /// Tab shows that it has the keyboard and none is a scroll area; Return on a link does what Space does.
+    void theCellarsPageStopsShowTheKeyboard()
+    {
+        const TestLanguage french("fr");
+        m_fixture = std::make_unique<SignedInFixture>(20);
+        writeFile(m_fixture->dataDirectory() + "/dashboard.json", QJsonDocument(fullDashboard()).toJson());
+        openWindow();
+        m_window->resize(800, 600);
+        settle();
+        TRY_VERIFY(widget("widgetComments")->isVisible());
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QPushButton *cellar = menuButton(menuTexts().value(0));
+        VERIFY_STOPS_SEEN(cellar, m_window.get());
+
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            tabs()->setCurrentIndex(0);
+            cellar = menuButton(menuTexts().value(0));
+            dismissMessages(); // the notice of the tab opened before
+            cellar->setFocus(Qt::TabFocusReason);
+            pressKey(key);
+            QVERIFY2(tabs()->count() == 2 && tabs()->currentIndex() == 1, qPrintable(QKeySequence(key).toString()));
         }
-        QVERIFY2(!stops.isEmpty() && stops.size() < 5, qPrintable(stops.join(", ")));
+    }
+
+    /// On the batch page in French, in a window of 800 by 600, the keyboard alone fills in the rating and the
+    /// comment: Tab leaves the comment without typing into it, and every stop shows that it has the keyboard.
+    void theBatchPageKeysLeaveTheComment()
+    {
+        const TestLanguage french("fr");
+        m_fixture = std::make_unique<SignedInFixture>(5);
+        openWindow();
+        m_window->resize(800, 600);
+        settle();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        press(menuButton(batchText()));
+        QCOMPARE(page(), CavesWidget::BatchConsumptionPage);
+        auto *rating = widget<QComboBox>("cb_note");
+        auto *comment = widget<QTextEdit>("lab_com");
+        rating->setFocus(Qt::TabFocusReason);
+        pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), comment);
+        for (const char letter : std::string_view("Fruity"))
+            QTest::keyClick(QGuiApplication::focusWindow(), letter);
+        pressKey(Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != comment, qPrintable(comment->toPlainText()));
+        QCOMPARE(comment->toPlainText(), "Fruity");
+        pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), comment);
+        QCOMPARE(rating->currentIndex(), 1);
+        VERIFY_STOPS_SEEN(widget("pb_conso_termine"), m_window.get());
     }
 
     void aBrokenLocalVersionKeepsTheButtons()

@@ -290,25 +290,41 @@ private slots:
     }
 
     // On a desktop whose launcher finds no program for the page, as xdg-open does without a browser (status 3), or
-    // with no launcher at all, the user is told where the page is. A launcher that opens it leaves nothing to say,
-    // also when the browser that xdg-open started in the foreground later ends in error (status 4).
+    // with no launcher at all, the user is told where the page is. A launcher that opens it leaves nothing to say.
+    // xdg-open ends with 4 both when the browser that it started in the foreground later ends in error and when the
+    // desktop's own opener fails, as it does where no program is registered for HTML pages: 4 counts as opened only
+    // where xdg-mime names the program for text/html or BROWSER is set.
     void saysWherePagesAreThatNoProgramOpens()
     {
         ReportCellar cellar;
         cellar.open();
         const QTemporaryDir launchers;
         const QString opened = launchers.filePath("opened");
-        for (const auto &[folder, status] :
-             {std::pair{"failing", 3}, std::pair{"working", 0}, std::pair{"browserFailingLater", 4}}) {
-            QDir(launchers.path()).mkdir(folder);
-            const QString launcher = launchers.filePath(QString(folder) + "/xdg-open");
-            writeFile(launcher,
-                      QString("#!/bin/sh\nprintf '%s\\n' \"$1\" >>'%1'\nexit %2\n").arg(opened).arg(status).toUtf8());
-            QFile::setPermissions(launcher, QFile::ReadOwner | QFile::ExeOwner);
-        }
+        const auto addScript = [&launchers](const QString &folder, const QString &name, const QString &body) {
+            QDir(launchers.path()).mkpath(folder);
+            const QString script = launchers.filePath(folder + '/' + name);
+            writeFile(script, ("#!/bin/sh\n" + body).toUtf8());
+            QFile::setPermissions(script, QFile::ReadOwner | QFile::ExeOwner);
+        };
+        const auto addLauncher = [&](const QString &folder, int status) {
+            addScript(folder, "xdg-open", QString("printf '%s\\n' \"$1\" >>'%1'\nexit %2\n").arg(opened).arg(status));
+        };
+        addLauncher("failing", 3);
+        addLauncher("working", 0);
+        for (const char *folder : {"registered", "unregistered", "noQuery", "browserSet"})
+            addLauncher(folder, 4);
+        // xdg-mime's answers: the desktop file of the program, or nothing and status 0 where there is none.
+        addScript("registered", "xdg-mime", "[ \"$*\" = 'query default text/html' ] && echo firefox-esr.desktop\n");
+        addScript("unregistered", "xdg-mime", "exit 0\n");
+        addScript("browserSet", "xdg-mime", "exit 0\n");
         QDir(launchers.path()).mkdir("none");
         const QByteArray path = qgetenv("PATH");
-        const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+        const QByteArray browser = qgetenv("BROWSER");
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", path);
+            qputenv("BROWSER", browser);
+        });
+        qunsetenv("BROWSER");
         const ProgramFileOpening opening;
         const auto noticeOf = [](const QString &page) {
             return literalRichText("The page could not be opened. It was written to\n" + page);
@@ -333,21 +349,21 @@ private slots:
             QVERIFY(readFile(opened).endsWith(QUrl::fromLocalFile(page).toEncoded() + "\n"));
         }
 
-        qputenv("PATH", QFile::encodeName(launchers.filePath("none")));
-        clearOutput();
-        clickMenuEntry(cellar.tab(), "Print statistics...");
-        TRY_VERIFY(shownMessages().contains(noticeOf(m_chartsPath)));
-
-        for (const char *folder : {"working", "browserFailingLater"}) {
+        for (const auto &[folder, isOpened] :
+             {std::pair{"none", false}, std::pair{"working", true}, std::pair{"registered", true},
+              std::pair{"unregistered", false}, std::pair{"noQuery", false}, std::pair{"browserSet", true}}) {
             qputenv("PATH", QFile::encodeName(launchers.filePath(folder)));
+            if (QByteArray(folder) == "browserSet")
+                qputenv("BROWSER", "firefox");
             clearOutput();
             QFile::remove(opened);
             QSignalSpy handled(opening.opener(), &FileOpener::handled);
             clickMenuEntry(cellar.tab(), "Print statistics...");
             TRY_COMPARE(handled.size(), 1);
-            QCOMPARE(handled[0], QVariantList({QUrl::fromLocalFile(m_chartsPath), true}));
-            QCOMPARE(readFile(opened), QUrl::fromLocalFile(m_chartsPath).toEncoded() + "\n");
-            QVERIFY2(shownMessages().filter("could not be opened").isEmpty(), folder);
+            QVERIFY2(handled[0] == QVariantList({QUrl::fromLocalFile(m_chartsPath), isOpened}), folder);
+            QVERIFY2(shownMessages().contains(noticeOf(m_chartsPath)) != isOpened, folder);
+            if (QByteArray(folder) != "none")
+                QCOMPARE(readFile(opened), QUrl::fromLocalFile(m_chartsPath).toEncoded() + "\n");
         }
     }
 

@@ -174,6 +174,28 @@ private slots:
         QVERIFY(!shown(cellar.tab(), "pieViewKeepingContainer"));
     }
 
+    /// In French, one bottle of a state reads in the singular, as on the cellars page, in its count and in the
+    /// legend of the pie; more than one in the plural.
+    void oneBottleReadsInTheSingular()
+    {
+        const TestLanguage french("fr");
+        ReportCellar cellar;
+        cellar.open();
+        const CaveWidget *tab = cellar.tab();
+        QCOMPARE(buttons(tab, "hl_recap").mid(0, 4), QStringList({"mi_label_noir_recap: 5 bouteilles / Au total",
+                                                                  "mi_label_rouge_recap: 1 bouteille / À garder",
+                                                                  "mi_label_orange_recap: 1 bouteille / À son apogée",
+                                                                  "mi_label_vert_recap: 3 bouteilles / À consommer"}));
+        QCOMPARE(slices(tab, "pieViewKeeping"),
+                 QStringList({"À garder (1) = 1", "À son apogée (1) = 1", "À consommer (3) = 3"}));
+        cellar.select(cellar.margaux);
+        QCOMPARE(slices(tab, "pieViewKeeping"), QStringList({"À consommer (3) = 3"}));
+
+        click(child<QToolButton>(tab, "tb_consom"));
+        TRY_COMPARE(buttons(tab, "hl_recap").mid(0, 2), QStringList({"mi_label_noir_recap: 1 bouteille / Au total",
+                                                                     "mi_label_conso_recap: 1 bouteille / Consommée"}));
+    }
+
     void menuFollowsTheCellarAndWhatIsVisible()
     {
         ReportCellar cellar;

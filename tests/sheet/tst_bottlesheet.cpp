@@ -23,6 +23,7 @@
 #include "twodevicesfixture.h"
 #include "usersettings.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFileDialog>
@@ -42,6 +43,7 @@
 #include <QWindow>
 
 #include <optional>
+#include <string_view>
 
 /// The sheet of the selected bottles and every action on them, through the real tab, with the real portal.
 class BottleSheetTest : public QObject
@@ -422,6 +424,63 @@ private slots:
                  1);
         QVERIFY(cave().bottle(bottle)->appreciations().isEmpty());
         TRY_COMPARE(sheet()->findChildren<AppreciationLine *>().size(), 0);
+    }
+
+    /// In French, in an 800 by 600 window, the keyboard alone writes a note: "Evaluation" of the right-click menu
+    /// puts it on the rating, Down chooses one, Tab goes into the comment and out of it to "Validate", Shift+Tab back,
+    /// and Space validates. Each of them, and the remove button of a note, shows that it has the keyboard.
+    void theKeyboardWritesANote()
+    {
+        const TestLanguage french("fr");
+        const quint64 bottle = presentBottles().first();
+        openTab();
+        m_tab->resize(800, 560);
+        select({bottle});
+        auto *menu = child<QMenu>(m_tab.get(), "bottleMenu");
+        QTest::mouseClick(tile(bottle), Qt::RightButton);
+        TRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(child<QAction>(m_tab.get(), "evaluateAction")).center());
+        QCOMPARE(child<QToolBox>(sheet(), "tab_fiche")->currentIndex(), int(BottleSheet::Appreciations));
+        auto *form = sheet()->findChild<apprecier *>();
+        auto *rating = child<QComboBox>(form, "comboBox");
+        auto *comment = child<QTextEdit>(form, "lab_com");
+        auto *validate = child(form, "pb_ok");
+        const auto focused = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString("nothing");
+        };
+        // A window system gives the keyboard back to the window once the menu has gone; the one off the screen
+        // leaves it to the menu.
+        TRY_VERIFY(!menu->isVisible());
+        m_tab->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
+        TRY_COMPARE(focused(), rating->objectName());
+        for (int times = 0; times < 8; ++times) // past the item of no rating, from 0 to 7
+            pressKey(Qt::Key_Down);
+        QCOMPARE(rating->currentData().toInt(), 7);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(focused(), comment->objectName());
+        for (const char letter : std::string_view("Fruity"))
+            QTest::keyClick(QGuiApplication::focusWindow(), letter);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(focused(), validate->objectName());
+        pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), comment->objectName());
+        QCOMPARE(comment->toPlainText(), "Fruity");
+        for (QWidget *stop : {static_cast<QWidget *>(rating), static_cast<QWidget *>(comment), validate}) {
+            stop->setFocus(Qt::TabFocusReason);
+            QVERIFY2(drawsFocus(stop, stop == rating ? validate : rating), qPrintable(stop->objectName()));
+        }
+        pressKey(Qt::Key_Space);
+        QCOMPARE(m_portal->localCount("Appreciation", QString("Bouteille_id = %1 AND Appreciation_note = 7 AND "
+                                                              "Appreciation_commentaire = 'Fruity'")
+                                                          .arg(bottle)),
+                 1);
+        TRY_COMPARE(sheet()->findChildren<AppreciationLine *>().size(), 1);
+        QWidget *remove = child(sheet()->findChild<AppreciationLine *>(), "pb_supprimer");
+        TRY_VERIFY(remove->isVisible());
+        remove->setFocus(Qt::TabFocusReason);
+        QVERIFY(drawsFocus(remove, rating));
     }
 
     void notesOfBothDevicesAreNewestFirstAtTheirTime()

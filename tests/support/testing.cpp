@@ -6,6 +6,10 @@
 #include "paths.h"
 #include "temporaryhome.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
@@ -13,16 +17,20 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QQueue>
 #include <QSettings>
 #include <QSpontaneKeyEvent>
+#include <QTextEdit>
 #include <QThread>
 #include <QWheelEvent>
 #include <QWindow>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -163,8 +171,21 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(window, key, modifiers);
 }
 
-bool drawsFocus(QWidget *widget, QWidget *other, const QRect &part)
+namespace {
+
+bool hasCaret(const QWidget *widget)
 {
+    if (const auto *box = qobject_cast<const QComboBox *>(widget))
+        return box->isEditable();
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+           || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
+}
+
+} // namespace
+
+bool drawsFocus(QWidget *widget, QWidget *other, const QRect &chosenPart)
+{
+    const QRect part = chosenPart.isNull() && hasCaret(widget) ? QRect(0, 0, widget->width(), 2) : chosenPart;
     // Of a widget that holds the other one, its own drawing only.
     const QWidget::RenderFlags parts = widget->isAncestorOf(other)
                                            ? QWidget::DrawWindowBackground
@@ -187,6 +208,32 @@ bool drawsFocus(QWidget *widget, QWidget *other, const QRect &part)
     if (focused == unfocused)
         qWarning("%s looks the same with the keyboard and without", qPrintable(widget->objectName()));
     return focused != unfocused;
+}
+
+QStringList unseenStops(QWidget *first, const QWidget *within)
+{
+    first->setFocus(Qt::TabFocusReason);
+    QStringList names;
+    QStringList unseen;
+    const QWidget *last = first;
+    for (int presses = 0; presses < 60; ++presses) {
+        pressKey(Qt::Key_Tab);
+        QWidget *stop = QApplication::focusWidget();
+        if (!stop || stop == first || !within->isAncestorOf(stop))
+            break;
+        // Tab goes through the sections of a date or a time before it leaves the field.
+        if (std::exchange(last, stop) == stop)
+            continue;
+        names << QString("%1 %2").arg(stop->metaObject()->className(), stop->objectName());
+        if (drawsFocus(stop, first))
+            continue;
+        const bool text = qobject_cast<QTextEdit *>(stop) || qobject_cast<QPlainTextEdit *>(stop);
+        const bool scrolls = qobject_cast<QAbstractScrollArea *>(stop) && !qobject_cast<QAbstractItemView *>(stop);
+        unseen << names.constLast() + (scrolls && !text ? " (a scroll area)" : "");
+    }
+    if (QApplication::focusWidget() != first)
+        unseen << "Tab does not come back to " + first->objectName() + " after " + names.join(", ");
+    return unseen;
 }
 
 void turnWheel(QWidget *widget, int notches)

@@ -52,8 +52,20 @@ void click(QWidget *widget, Qt::KeyboardModifiers modifiers = {});
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
 /// Whether the widget, which has the keyboard, draws it: its picture, or that part of it, changes once the keyboard
-/// goes to the other widget. The keyboard comes back to the widget afterwards.
+/// goes to the other widget. The keyboard comes back to the widget afterwards. Of a field with a blinking caret, the
+/// whole picture would change with the caret alone, so there the top of its frame is the part, unless one is given.
 bool drawsFocus(QWidget *widget, QWidget *other, const QRect &part = {});
+
+/// Gives the keyboard to `first` and presses Tab until it comes back there: the stops on the way that do not draw
+/// that they have the keyboard, or are scroll areas, which the keys do not move, by class and name; and a line when
+/// Tab leaves `within` or does not come back. Empty when every stop shows itself.
+QStringList unseenStops(QWidget *first, const QWidget *within);
+
+#define VERIFY_STOPS_SEEN(first, within)                                                                               \
+    do {                                                                                                               \
+        const QStringList unseen = unseenStops(first, within);                                                         \
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join("; ")));                                                     \
+    } while (false)
 
 /// Turns the mouse wheel by that many notches, downwards when positive, with the pointer over the middle of a widget.
 /// The window receives it as from the window system: the widget under the pointer first, then its parents.

@@ -858,6 +858,11 @@ private slots:
             QCOMPARE(stops.mid(0, stops.size() - 1).join(", "), expected.join(", "));
             QVERIFY(comment);
             QCOMPARE(comment->toPlainText(), "Au frais");
+            for (const char *name : {"cb_caviste", "plainTextEditComment"}) {
+                QWidget *stop = child(orders, name);
+                stop->setFocus(Qt::TabFocusReason);
+                QVERIFY2(drawsFocus(stop, child(orders, "pb_valider")), name);
+            }
             press(child(orders, "pb_clear"));
             press(child(orders, "pb_retour"));
         }

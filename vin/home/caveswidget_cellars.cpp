@@ -139,6 +139,8 @@ void CavesWidget::refresh()
 
     for (QPushButton *button : ui->mi_gerer->findChildren<QPushButton *>()) {
         button->setCursor(Qt::PointingHandCursor);
+        // Return on a link follows it, as Space does; outside a dialog a button answers Space alone.
+        button->setAutoDefault(true);
         if (button->objectName().isEmpty())
             button->setObjectName("mi_link");
     }

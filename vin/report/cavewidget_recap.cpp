@@ -26,6 +26,8 @@ void CaveWidget::setupRecap()
     // The recap scrolls on its own in a low window, rather than making the whole window scroll.
     auto *scroller = new VerticalScrollArea(ui->sw_multisel);
     scroller->setObjectName("sa_recap");
+    // No stop of Tab, which would show nothing there: it scrolls with the wheel and its bar.
+    scroller->setFocusPolicy(Qt::NoFocus);
     recapPage = new RecapPage;
     scroller->setContent(recapPage);
     ui->recapPageLayout->addWidget(scroller);

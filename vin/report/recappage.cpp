@@ -18,10 +18,11 @@ namespace {
 constexpr int colourButtonHeight = 27;
 constexpr int pictureRoom = 30;
 
-void appendSlice(QStandardItemModel *model, const QString &label, const QColor &colour, int count)
+/// A slice of that many, with its line of the legend.
+void appendSlice(QStandardItemModel *model, const QString &legend, const QColor &colour, int count)
 {
     auto *labelItem = new QStandardItem;
-    labelItem->setData(QStringLiteral("%1 (%2)").arg(label).arg(count), Qt::EditRole);
+    labelItem->setData(legend, Qt::EditRole);
     labelItem->setData(colour, Qt::DecorationRole);
     auto *countItem = new QStandardItem;
     countItem->setData(uint(count), Qt::EditRole);
@@ -45,6 +46,9 @@ RecapPage::RecapPage(QWidget *parent)
     m_ui->pieViewKeeping->setModel(m_keeping);
     m_ui->pieViewColor->setModel(m_colours);
     m_ui->pieViewAppellation->setModel(m_appellations);
+    // The keys move nothing in a pie: Tab passes them by.
+    for (QWidget *pie : {m_ui->pieViewKeeping, m_ui->pieViewColor, m_ui->pieViewAppellation})
+        pie->setFocusPolicy(Qt::NoFocus);
 }
 
 RecapPage::~RecapPage() = default;
@@ -102,27 +106,31 @@ void RecapPage::showTally(const RecapTally &tally, const Context &context)
 
 void RecapPage::showCounts(const RecapTally &tally, bool showsConsumed)
 {
-    const auto countText = [](unsigned count, const QString &word) {
-        return tr("%n bottle(s)", "", int(count)) + u'\n' + word;
-    };
-    addButton(m_ui->hl_recap, countText(tally.total, tr("In total")), "mi_label_noir_recap");
+    const int total = int(tally.total);
+    addButton(m_ui->hl_recap, tr("%n bottle(s)", "", total) + u'\n' + tr("In total"), "mi_label_noir_recap");
     if (showsConsumed) {
-        addButton(m_ui->hl_recap, countText(tally.total, tr("Consumed")), "mi_label_conso_recap");
+        // The word agrees with the count in French, as on the cellars page.
+        addButton(m_ui->hl_recap, tr("%n bottle(s)\nConsumed", "", total), "mi_label_conso_recap");
     } else {
         const struct
         {
             unsigned count;
-            QString word;
+            QString text;
+            QString legend;
             const char *objectName;
             QColor colour;
-        } states[] = {{tally.toBeKept, tr("To be kept"), "mi_label_rouge_recap", QColor(0xc2, 0x3e, 0x3e)},
-                      {tally.optimized, tr("Optimized"), "mi_label_orange_recap", QColor(0xe6, 0xa6, 0x4b)},
-                      {tally.toBeConsumed, tr("To be consumed"), "mi_label_vert_recap", QColor(0x31, 0xa7, 0x44)}};
+        } states[] = {
+            {tally.toBeKept, tr("%n bottle(s)\nTo be kept", "", int(tally.toBeKept)),
+             tr("To be kept (%n)", "", int(tally.toBeKept)), "mi_label_rouge_recap", QColor(0xc2, 0x3e, 0x3e)},
+            {tally.optimized, tr("%n bottle(s)\nOptimized", "", int(tally.optimized)),
+             tr("Optimized (%n)", "", int(tally.optimized)), "mi_label_orange_recap", QColor(0xe6, 0xa6, 0x4b)},
+            {tally.toBeConsumed, tr("%n bottle(s)\nTo be consumed", "", int(tally.toBeConsumed)),
+             tr("To be consumed (%n)", "", int(tally.toBeConsumed)), "mi_label_vert_recap", QColor(0x31, 0xa7, 0x44)}};
         for (const auto &state : states) {
             if (state.count == 0)
                 continue;
-            addButton(m_ui->hl_recap, countText(state.count, state.word), state.objectName);
-            appendSlice(m_keeping, state.word, state.colour, int(state.count));
+            addButton(m_ui->hl_recap, state.text, state.objectName);
+            appendSlice(m_keeping, state.legend, state.colour, int(state.count));
         }
     }
     addButton(m_ui->hl_recap, tr("Incl price\n%1").arg(centsText(tally.priceCents)), "mi_label_price_recap");
@@ -138,7 +146,8 @@ void RecapPage::showColours(const RecapTally &tally)
         button->setContentsMargins(0, 0, 0, 0);
         // A minimum of its own would replace the room that its two lines need.
         button->setMinimumHeight(std::max(colourButtonHeight, button->sizeHint().height()));
-        appendSlice(m_colours, label, colourOfWine(it.key()), it.value());
+        appendSlice(m_colours, QStringLiteral("%1 (%2)").arg(label).arg(it.value()), colourOfWine(it.key()),
+                    it.value());
     }
 }
 
@@ -147,7 +156,7 @@ void RecapPage::showAppellations(const RecapTally &tally)
     m_ui->pieViewAppellationContainer->setVisible(!tally.appellationCounts.isEmpty());
     for (auto it = tally.appellationCounts.cbegin(); it != tally.appellationCounts.cend(); ++it) {
         QRandomGenerator &random = *QRandomGenerator::global();
-        appendSlice(m_appellations, it.key(), sliceColour(random.generate(), random.generate(), random.generate()),
-                    it.value());
+        appendSlice(m_appellations, QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value()),
+                    sliceColour(random.generate(), random.generate(), random.generate()), it.value());
     }
 }

@@ -53,6 +53,11 @@ void apprecier::reset()
     m_ui->lab_com->clear();
 }
 
+void apprecier::focusRating()
+{
+    m_ui->comboBox->setFocus(Qt::OtherFocusReason);
+}
+
 void apprecier::ok()
 {
     if (rating() == -1) {

@@ -24,6 +24,8 @@ public:
     QString comment() const;
     /// Back to no rating and no comment, as for a new note.
     void reset();
+    /// Gives the keyboard to the rating, the first field.
+    void focusRating();
 
 signals:
     void written(apprecier *form);

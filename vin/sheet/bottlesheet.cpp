@@ -7,6 +7,7 @@
 #include "texthelpers.h"
 #include "ui_bottlesheet.h"
 
+#include <QScrollArea>
 #include <QTimer>
 #include <QUrl>
 
@@ -48,6 +49,10 @@ BottleSheet::BottleSheet(QWidget *parent) : QWidget(parent), m_ui(std::make_uniq
     setStyleSheet(resourceText(":/sheet/bottlesheet.qss") + '\n' + resourceText(":/sheet/propertyelement.qss"));
     m_ui->lab_img->setText(QString());
     m_ui->tab_fiche->setCurrentIndex(General);
+    // The pages, and the scroll areas that the tool box puts around them, are no stops of Tab, which would show
+    // nothing there: they scroll with the wheel and their bars, and Tab goes to what they hold.
+    for (QScrollArea *area : findChildren<QScrollArea *>())
+        area->setFocusPolicy(Qt::NoFocus);
 
     m_noteForm = new apprecier(-1, tr("Add an appreciation and a notation here"));
     m_noteForm->setWindowFlags(Qt::Widget);
@@ -288,6 +293,12 @@ void BottleSheet::showNotes(const QList<NoteRow> &notes)
     }
     m_noteForm->reset();
     m_noteForm->show();
+}
+
+void BottleSheet::startNote()
+{
+    m_ui->tab_fiche->setCurrentIndex(Appreciations);
+    m_noteForm->focusRating();
 }
 
 void BottleSheet::changeEvent(QEvent *event)

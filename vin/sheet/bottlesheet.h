@@ -45,6 +45,8 @@ public:
     void fill(const Bottle &bottle, const QSqlRecord &row, const SheetContext &context);
     /// Lists the notes, then a new form.
     void showNotes(const QList<NoteRow> &notes);
+    /// Opens the page of notes with the keyboard on the rating of a new one.
+    void startNote();
 
     QToolBox *toolBox() const;
     QToolButton *consumeButton() const;

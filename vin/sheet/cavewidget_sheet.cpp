@@ -171,7 +171,7 @@ void CaveWidget::appreciationShow()
 
 void CaveWidget::evaluate_fiche_bout_slot()
 {
-    sheet->toolBox()->setCurrentIndex(BottleSheet::Appreciations);
+    sheet->startNote();
 }
 
 // The menus

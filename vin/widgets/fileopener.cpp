@@ -29,14 +29,20 @@ QWidget *askingWindow()
     return nullptr;
 }
 
-/// Whether the launcher's exit says that it could not open the page. xdg-open ends with 4 when the program that it
-/// started in the foreground ends with an error status: that program had the page, and may have run for hours.
-bool couldNotOpen(const QString &program, QProcess::ExitStatus exit, int status)
+/// What the launcher's exit says of the page.
+enum class Outcome { Opened, NotOpened, Unsure };
+
+Outcome outcomeOf(const QString &program, QProcess::ExitStatus exit, int status)
 {
-    constexpr int startedProgramFailed = 4;
+    // xdg-open ends with 4 when the program that it started in the foreground ends with an error status: that program
+    // had the page, and may have run for hours. It also ends so when the desktop's own opener failed, for want of a
+    // program for the page among others.
+    constexpr int openerFailed = 4;
     if (exit != QProcess::NormalExit)
-        return true;
-    return status != 0 && !(QFileInfo(program).fileName() == "xdg-open" && status == startedProgramFailed);
+        return Outcome::NotOpened;
+    if (status == 0)
+        return Outcome::Opened;
+    return QFileInfo(program).fileName() == "xdg-open" && status == openerFailed ? Outcome::Unsure : Outcome::NotOpened;
 }
 
 /// The program that opens files on this desktop: the one Qt would start, among those it knows.
@@ -81,7 +87,14 @@ void FileOpener::openUrl(const QUrl &url)
     process->setStandardInputFile(QProcess::nullDevice());
     connect(process, &QProcess::finished, this, [=, this](int status, QProcess::ExitStatus exit) {
         process->deleteLater();
-        finish(url, !couldNotOpen(program, exit, status), window);
+        switch (outcomeOf(program, exit, status)) {
+        case Outcome::Opened:
+            return finish(url, true, window);
+        case Outcome::NotOpened:
+            return finish(url, false, window);
+        case Outcome::Unsure:
+            return askForBrowser(url, window);
+        }
     });
     connect(process, &QProcess::errorOccurred, this, [=, this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
@@ -90,6 +103,33 @@ void FileOpener::openUrl(const QUrl &url)
         finish(url, false, window);
     });
     process->start(program, {url.toString(QUrl::FullyEncoded)});
+}
+
+void FileOpener::askForBrowser(const QUrl &url, const QPointer<QWidget> &window)
+{
+    // A browser was there to fail only where the user names one or the desktop has one for the pages.
+    if (!qEnvironmentVariableIsEmpty("BROWSER"))
+        return finish(url, true, window);
+    const QString query = QStandardPaths::findExecutable("xdg-mime");
+    if (query.isEmpty())
+        return finish(url, false, window);
+    auto *process = new QProcess(this);
+    process->setProcessChannelMode(QProcess::SeparateChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    connect(process, &QProcess::finished, this, [=, this](int status, QProcess::ExitStatus exit) {
+        process->deleteLater();
+        const bool registered =
+            exit == QProcess::NormalExit && status == 0 && !process->readAllStandardOutput().trimmed().isEmpty();
+        finish(url, registered, window);
+    });
+    connect(process, &QProcess::errorOccurred, this, [=, this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        finish(url, false, window);
+    });
+    process->start(query, {"query", "default", "text/html"});
 }
 
 void FileOpener::finish(const QUrl &url, bool opened, const QPointer<QWidget> &window)

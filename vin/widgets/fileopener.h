@@ -26,6 +26,8 @@ signals:
     void handled(const QUrl &url, bool opened);
 
 private:
+    /// After a failure of the launcher that a browser it started may have caused: whether there was one to fail.
+    void askForBrowser(const QUrl &url, const QPointer<QWidget> &window);
     void finish(const QUrl &url, bool opened, const QPointer<QWidget> &window);
 
     QPointer<Message> m_notice;
