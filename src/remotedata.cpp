@@ -188,6 +188,9 @@ QByteArray RemoteData::exchange(const QString &name, const ParameterMap &paramet
         reply = fluxRequest(&m_logger, &error, name, parameters, cookies, false, timeout, useCache);
     } catch (const NetworkException &failure) {
         error = {QString::number(failure.error()), failure.userText()};
+        // An answer too large says nothing of the portal; any other failure is what isAlive() would have met.
+        if (failure.failure().sizeLimit == 0)
+            rememberNotAlive();
     }
     setError(error);
     return reply;
@@ -261,6 +264,13 @@ bool RemoteData::isAlive(int timeout)
     memory.validity = validity;
     memory.alive = alive;
     return alive;
+}
+
+void RemoteData::rememberNotAlive()
+{
+    const QMutexLocker lock(&liveness().mutex);
+    liveness().validity = QDeadlineTimer(livenessLifetime);
+    liveness().alive = false;
 }
 
 void RemoteData::forgetLiveness()

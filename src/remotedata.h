@@ -81,7 +81,8 @@ public:
     QByteArray sessionRequest(const QString &name, bool useCache = false);
     bool getSession();
 
-    /// Whether the portal answers. The whole process reuses the answer for a minute.
+    /// Whether the portal answers. The whole process reuses the answer for a minute; a request that fails for want
+    /// of a portal makes it "no" at once.
     bool isAlive(int timeout = AliveTimeout);
     /// Makes the next isAlive() ask the portal again.
     static void forgetLiveness();
@@ -182,6 +183,7 @@ private:
     /// A client error about a reply that is not in the portal's format; the message tells what was wrong with it.
     void setUnreadableReplyError(const QString &message);
     void setTooFewColumnsError(qsizetype required, qsizetype given);
+    static void rememberNotAlive();
 
     QByteArray exchange(const QString &name, const ParameterMap &parameters, const ParameterMap &cookies, int timeout,
                         bool useCache);

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -358,6 +359,41 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(GenericException, m_tab->pb_addbout_slot());
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(child(m_tab, "pb_add_valider_bouteille")->isEnabled());
+    }
+
+    /// The portal dies while the program still remembers it answering, before the page's lists or amid them:
+    /// "Add to the cellar..." says that it is gone, as it does once the program knows, and the view stays.
+    void aPortalGoneSinceItsLastCheckKeepsThePageClosed()
+    {
+        openTab();
+        QPushButton *addEntry = nullptr;
+        for (QPushButton *button : m_tab->findChildren<QPushButton *>("mi_link")) {
+            if (button->text() == "Add to the cellar...")
+                addEntry = button;
+        }
+        QVERIFY(addEntry);
+        RemoteData &remote = *Application::instance()->remoteData();
+
+        for (const int listsLoaded : {0, 3}) {
+            QVERIFY(remote.isAlive());
+            clearFluxCache(); // each list is asked of the portal
+            if (listsLoaded == 0)
+                m_portal->kill();
+            else
+                m_portal->inject("getFieldsFromTable", Fault::before([this] { m_portal->kill(); }), 1, listsLoaded);
+            shownMessages().clear();
+            click(addEntry);
+            QVERIFY2(m_tab->currentPage() == CaveWidget::ViewPage, qPrintable(QString::number(listsLoaded)));
+            QVERIFY2(shownMessages().contains("You been disconnected from the server"),
+                     qPrintable(shownMessages().join(" | ")));
+            QVERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+            // Known at once: the next action is refused without waiting for the portal.
+            m_portal->clearRequests();
+            QVERIFY(!remote.isAlive());
+            QVERIFY(m_portal->requests().isEmpty());
+            m_portal->start();
+        }
+        openAddPage();
     }
 
     void aResultFillsItsOwnForm()

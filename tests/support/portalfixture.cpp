@@ -39,10 +39,15 @@ void PortalFixture::start()
 
 void PortalFixture::stop()
 {
+    kill();
+    RemoteData::forgetLiveness();
+}
+
+void PortalFixture::kill()
+{
     setPortalPort(0);
     m_server.kill();
     m_server.waitForFinished(patienceMs);
-    RemoteData::forgetLiveness();
 }
 
 void PortalFixture::bypassProxy()

@@ -24,6 +24,8 @@ public:
 
     /// Kills the portal; its data stays. Like start(), it makes the client forget whether the portal answers.
     void stop();
+    /// Kills the portal as a crash would: the client still trusts its last answer on whether the portal answers.
+    void kill();
     void start();
 
     /// Sends the client straight to the portal until the next start(), for measurements.

@@ -51,7 +51,7 @@ StorageWidget *BottleEntryPage::storageTree() const
     return m_ui->storageWid;
 }
 
-void BottleEntryPage::initAddBottlePage()
+bool BottleEntryPage::initAddBottlePage()
 {
     m_ui->pb_add_valider_bouteille->setEnabled(false);
     const auto enableAdd = qScopeGuard([this] { m_ui->pb_add_valider_bouteille->setEnabled(true); });
@@ -62,9 +62,9 @@ void BottleEntryPage::initAddBottlePage()
     loadSuppliers();
     loadYears();
     if (Application::instance()->remoteData()->isAlive())
-        loadPortalLists();
-    else
-        loadStoredLists();
+        return loadPortalLists();
+    loadStoredLists();
+    return true;
 }
 
 quint64 BottleEntryPage::typedId(const QComboBox *box)
@@ -163,23 +163,27 @@ void BottleEntryPage::loadYears()
         box->completer()->setCompletionMode(QCompleter::PopupCompletion);
 }
 
-void BottleEntryPage::loadPortalLists()
+bool BottleEntryPage::loadPortalLists()
 {
     RemoteData &remote = *Application::instance()->remoteData();
     const auto load = [&remote](Combopleter *box, const QString &table, const QStringList &conditions, bool useCache) {
         const ListEntries entries = portalEntries(remote, table, conditions, useCache);
-        if (remote.hasError())
+        if (remote.hasError()) {
+            if (remote.unreachable())
+                return false;
             throw GenericException(__FILE__, __LINE__, remote.errorMessage());
+        }
         fillList(box, entries);
         if (box->completer())
             completeByWord(box);
+        return true;
     };
-    load(m_ui->cb_contenance, "Contenance", {}, true);
+    if (!load(m_ui->cb_contenance, "Contenance", {}, true))
+        return false;
     showId(m_ui->cb_contenance, usualCapacityId);
-    load(m_ui->cb_couleur, "Couleur", {}, true);
-    load(m_ui->cb_cru, "Cru", {}, true);
-    load(m_ui->cb_lieudit, "LieuDit", {"SystemUser_id IS NULL OR SystemUser_id=" + QString::number(remote.user().id)},
-         false);
+    return load(m_ui->cb_couleur, "Couleur", {}, true) && load(m_ui->cb_cru, "Cru", {}, true)
+           && load(m_ui->cb_lieudit, "LieuDit",
+                   {"SystemUser_id IS NULL OR SystemUser_id=" + QString::number(remote.user().id)}, false);
 }
 
 void BottleEntryPage::loadStoredLists()

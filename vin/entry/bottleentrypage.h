@@ -29,8 +29,9 @@ public:
 
     StorageWidget *storageTree() const;
 
-    /// Empties the form and loads its lists. Throws GenericException when one cannot be loaded.
-    void initAddBottlePage();
+    /// Empties the form and loads its lists. Returns false when the portal has stopped answering since it was last
+    /// asked; throws GenericException when it refuses a list.
+    [[nodiscard]] bool initAddBottlePage();
 
 signals:
     /// The form is sound and the portal has described the wine: the receiver stores the bottles.
@@ -85,7 +86,7 @@ private:
     void loadKnownReferences();
     void loadSuppliers();
     void loadYears();
-    void loadPortalLists();
+    bool loadPortalLists();
     void loadStoredLists();
 
     // The catalogue search

@@ -48,15 +48,26 @@ void CaveWidget::pb_addbout_slot()
     const bool connected = Application::instance()->remoteData()->isAlive();
     if (!alive)
         return;
-    if (!connected) {
+    const auto refuse = [this] {
         showMessage(QPixmap(":/img/i.png"), tr("You been disconnected from the server"), refusalMs);
-        return;
-    }
+    };
+    if (!connected)
+        return refuse();
 
     setCurrentPage(AddBottlePage);
-    const WaitBox wait(message, tr("Data preprocessing..."));
-    storageWid->load(caveId, 0);
-    entryPage->initAddBottlePage();
+    bool loaded = false;
+    {
+        const WaitBox wait(message, tr("Data preprocessing..."));
+        storageWid->load(caveId, 0);
+        loaded = entryPage->initAddBottlePage();
+    }
+    if (!alive)
+        return;
+    // The portal answered the check above from memory, and has gone since.
+    if (!loaded) {
+        setCurrentPage(ViewPage);
+        return refuse();
+    }
     entryPage->setFocus();
 }
 
