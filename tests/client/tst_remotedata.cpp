@@ -3,6 +3,7 @@
 #include "paths.h"
 #include "remotedata.h"
 #include "scriptedportal.h"
+#include "synchttp.h"
 #include "testing.h"
 
 #include <QProcess>
@@ -169,6 +170,30 @@ private slots:
         QVERIFY(!client.isAlive(patienceMs));
         RemoteData::forgetLiveness();
         QVERIFY(client.isAlive(patienceMs));
+    }
+
+    /// The portal's refusal and an answer too large say that the portal is there; a request that finds no portal
+    /// makes isAlive() say "no" at once, without asking.
+    void aRequestThatFindsNoPortalIsRemembered()
+    {
+        portal->willAnswer("OK");
+        QVERIFY(client.isAlive(patienceMs));
+        portal->willAnswer("KVX_ERROR[nr]-99[nr]Refused");
+        portal->willAnswerRaw("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(SyncHttp::maxReplySize + 1)
+                              + "\r\n\r\nAAAA");
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(client.getLinkHome(), "");
+            QVERIFY(client.hasError());
+            QVERIFY(client.isAlive());
+        }
+
+        portal.reset();
+        QCOMPARE(client.getLinkHome(), "");
+        QCOMPARE(client.lastError().second, "The portal refused the connection");
+        portal = std::make_unique<CannedPortal>();
+        portal->willAnswer("OK");
+        QVERIFY(!client.isAlive());
+        QVERIFY(portal->requests.isEmpty());
     }
 
     void malformedReplies_data()

@@ -21,8 +21,6 @@ std::optional<RemoteData::Rows> portalRows(RemoteData &portal, const QString &ta
         return rows;
     if (!portal.unreachable())
         throw GenericException(__FILE__, __LINE__, portal.errorMessage());
-    // The remembered answer of isAlive() is out of date: whoever asks next must learn so.
-    RemoteData::forgetLiveness();
     return std::nullopt;
 }
 
