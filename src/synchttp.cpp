@@ -49,6 +49,7 @@ QByteArray SyncHttp::request(const QUrl &url, const ParameterMap &fields, const 
 {
     const auto release = qScopeGuard([this] { releaseReply(); });
     m_timedOut = false;
+    m_answerBegun = false;
     m_tooLarge = false;
     m_timer.start(timeout == DefaultTimeout ? defaultTimeoutMs : timeout);
     send(url, fields, cookies, ssl);
@@ -79,7 +80,7 @@ NetworkFailure SyncHttp::failure() const
     if (m_tooLarge)
         return {.sizeLimit = maxReplySize};
     if (m_timedOut)
-        return {.timeoutMs = m_timer.interval()};
+        return {.timeoutMs = m_timer.interval(), .answerBegun = m_answerBegun};
     const int status = httpStatus(*m_reply);
     return {.httpStatus = status >= 300 ? status : 0};
 }
@@ -104,6 +105,8 @@ void SyncHttp::send(const QUrl &url, const ParameterMap &fields, const Parameter
     // Refused as it comes, before it fills the memory: by its announced length, or by what has arrived.
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &SyncHttp::checkAnnouncedSize);
     connect(m_reply, &QNetworkReply::readyRead, this, &SyncHttp::checkReceivedSize);
+    // A time-out after the first bytes is an answer that did not come whole, not a portal that did not answer.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { m_answerBegun = true; });
 }
 
 void SyncHttp::checkAnnouncedSize()

@@ -55,5 +55,6 @@ private:
     QNetworkAccessManager m_manager;
     QNetworkReply *m_reply = nullptr;
     bool m_timedOut = false;
+    bool m_answerBegun = false;
     bool m_tooLarge = false;
 };

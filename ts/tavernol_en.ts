@@ -63,6 +63,13 @@ To be kept</numerusform>
             <numerusform>The portal did not answer within %n seconds</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The portal&apos;s answer did not arrive whole within %n second(s)</source>
+        <translation>
+            <numerusform>The portal&apos;s answer did not arrive whole within %n second</numerusform>
+            <numerusform>The portal&apos;s answer did not arrive whole within %n seconds</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

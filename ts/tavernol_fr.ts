@@ -1618,6 +1618,13 @@ To be kept</source>
         <source>The exchange with the portal failed (network error %1)</source>
         <translation>L&apos;échange avec le portail a échoué (erreur réseau %1)</translation>
     </message>
+    <message numerus="yes">
+        <source>The portal&apos;s answer did not arrive whole within %n second(s)</source>
+        <translation>
+            <numerusform>La réponse du portail n&apos;est pas arrivée en entier en %n seconde</numerusform>
+            <numerusform>La réponse du portail n&apos;est pas arrivée en entier en %n secondes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PageFailure</name>

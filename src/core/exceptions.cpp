@@ -77,6 +77,8 @@ QString NetworkException::userText() const
     if (m_failure.timeoutMs > 0) {
         // Rounded up: a time-out of 500 ms did not wait "0 seconds".
         const int seconds = (m_failure.timeoutMs + 999) / 1000;
+        if (m_failure.answerBegun)
+            return tr("The portal's answer did not arrive whole within %n second(s)", "", seconds);
         return tr("The portal did not answer within %n second(s)", "", seconds);
     }
     if (m_failure.httpStatus > 0)

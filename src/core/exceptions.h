@@ -67,6 +67,8 @@ struct NetworkFailure
     int httpStatus = 0;
     /// The time-out that expired before the reply came, 0 when none did.
     int timeoutMs = 0;
+    /// Whether the portal had begun to answer when the time-out expired.
+    bool answerBegun = false;
     /// The limit that the reply went past, 0 when it did not.
     qint64 sizeLimit = 0;
 };

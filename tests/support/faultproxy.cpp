@@ -136,11 +136,15 @@ void FaultProxy::serve(QTcpSocket &client)
 {
     for (QByteArray request; !(request = readMessage(client)).isEmpty();) {
         bool closes = false;
+        bool stalls = false;
         qsizetype floodSize = 0;
-        const QByteArray reply = replyTo(request, closes, floodSize);
+        const int releases = m_releases;
+        const QByteArray reply = replyTo(request, closes, stalls, floodSize);
         if (floodSize > 0)
             return flood(client, floodSize);
         send(client, reply.isEmpty() ? brokenReply() : reply);
+        if (stalls)
+            return waitForRelease(releases);
         if (reply.isEmpty() || closes)
             return;
     }
@@ -166,7 +170,7 @@ void FaultProxy::flood(QTcpSocket &client, qsizetype size) const
     }
 }
 
-QByteArray FaultProxy::replyTo(const QByteArray &request, bool &closes, qsizetype &floodSize)
+QByteArray FaultProxy::replyTo(const QByteArray &request, bool &closes, bool &stalls, qsizetype &floodSize)
 {
     const int releases = m_releases;
     const std::optional<Fault> fault = note(decode(request));
@@ -183,6 +187,9 @@ QByteArray FaultProxy::replyTo(const QByteArray &request, bool &closes, qsizetyp
         return httpReply(fault->text);
     case Fault::Raw:
         closes = true;
+        return fault->text;
+    case Fault::Stall:
+        stalls = true;
         return fault->text;
     case Fault::Flood:
         floodSize = fault->size;

@@ -16,7 +16,7 @@ class QTcpSocket;
 /// What happens to a request on its way to the portal, or to its reply.
 struct Fault
 {
-    enum Kind { DropRequest, DropReply, Answer, Raw, Flood, Delay, Hold, HoldReply, Action };
+    enum Kind { DropRequest, DropReply, Answer, Raw, Stall, Flood, Delay, Hold, HoldReply, Action };
 
     /// The connection breaks before the portal sees the request.
     static Fault dropRequest() { return {DropRequest}; }
@@ -28,6 +28,8 @@ struct Fault
     static Fault answer(const QByteArray &text) { return {Answer, text}; }
     /// The client gets these bytes as they stand, in place of an HTTP reply, and then the connection closes.
     static Fault raw(const QByteArray &bytes) { return {Raw, bytes}; }
+    /// The client gets these bytes, the start of a reply, and then nothing more until release().
+    static Fault stall(const QByteArray &bytes) { return {Stall, bytes}; }
     /// The client gets a reply of that many bytes, which does not say how long it is, and then the connection closes.
     /// The bytes are written as the client takes them, so the proxy holds few of them.
     static Fault flood(qsizetype bytes) { return {Flood, {}, 0, {}, bytes}; }
@@ -96,7 +98,7 @@ private:
     bool send(QTcpSocket &client, const QByteArray &bytes) const;
     void flood(QTcpSocket &client, qsizetype size) const;
     /// Sets `closes` when the connection must close after the reply, and `flood` to the size of a flood to send.
-    QByteArray replyTo(const QByteArray &request, bool &closes, qsizetype &flood);
+    QByteArray replyTo(const QByteArray &request, bool &closes, bool &stalls, qsizetype &flood);
     QByteArray askPortal(const QByteArray &request);
     QByteArray readMessage(QTcpSocket &socket) const;
     std::optional<Fault> note(const SeenRequest &request);
