@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeWidget>
 
 /// The main window on its home page, for the tests of this folder.
 class HomeWindowTest : public MainWindowTest
@@ -22,5 +23,19 @@ protected:
             return nullptr;
         }());
         click(found);
+    }
+
+    /// Starts a synchronisation from the cellars page, waits for its end and checks that it failed; the last line of
+    /// the update page's list, which says why, or nothing when the list is empty.
+    QString failedSynchronisationLine() const
+    {
+        pressMenu("Synchronize / update");
+        click(widget("pb_maj"));
+        if (!QTest::qWaitFor([this] { return !home()->isSynchronising(); }, patienceMs))
+            QTest::qFail("the synchronisation did not end", __FILE__, __LINE__);
+        else if (!widget("pb_majnok")->isVisible())
+            QTest::qFail("the synchronisation did not fail", __FILE__, __LINE__);
+        auto *list = widget<QTreeWidget>("majlist");
+        return list->topLevelItemCount() == 0 ? QString() : list->topLevelItem(list->topLevelItemCount() - 1)->text(0);
     }
 };

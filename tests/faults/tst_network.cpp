@@ -31,15 +31,10 @@ class NetworkTest : public HomeWindowTest
 {
     Q_OBJECT
 
+    std::unique_ptr<TestLanguage> m_translation;
     std::unique_ptr<SignedInFixture> m_fixture;
 
-    static QStringList localRows()
-    {
-        QStringList rows;
-        for (const QString &table : TwoDevicesFixture::comparedTables())
-            rows << TwoDevicesFixture::rowsOf(Application::instance()->database(), table);
-        return rows;
-    }
+    static QStringList localRows() { return TwoDevicesFixture::allRowsOf(Application::instance()->database()); }
 
     /// The cases, each with what it reads in English and in French.
     static void addFaultRows()
@@ -74,15 +69,20 @@ class NetworkTest : public HomeWindowTest
         }
     }
 
-    void prepare()
+    /// A signed-in account whose requests give up after the test's time-out, in that language (English when it is
+    /// empty, as the program has it, with the singular and plural of its counts). False when the language is missing.
+    bool prepare(const QString &language)
     {
+        m_translation = std::make_unique<TestLanguage>(language.isEmpty() ? QString("en") : language);
         m_fixture = std::make_unique<SignedInFixture>();
         setConfigValue("network/timeout", QString::number(timeoutSeconds));
+        return m_translation->ready();
     }
 
 private slots:
     void cleanup()
     {
+        m_translation.reset();
         if (m_fixture)
             m_fixture->clearFaults();
         closeWindow();
@@ -96,10 +96,7 @@ private slots:
         QFETCH(Fault, fault);
         QFETCH(QString, language);
         QFETCH(QString, reason);
-        // English as the program has it, with the singular and plural of its counts.
-        const TestLanguage translation(language.isEmpty() ? QString("en") : language);
-        QVERIFY(translation.ready());
-        prepare();
+        QVERIFY(prepare(language));
         openWindow();
         settle(CavesWidget::CellarsPage);
         // Something to download, and something to upload.
@@ -112,12 +109,7 @@ private slots:
         const QStringList rows = localRows();
 
         m_fixture->inject("getBouteille", fault);
-        pressMenu("Synchronize / update");
-        click(widget("pb_maj"));
-        TRY_VERIFY(!home()->isSynchronising());
-        QVERIFY(widget("pb_majnok")->isVisible());
-        auto *list = widget<QTreeWidget>("majlist");
-        const QString last = list->topLevelItem(list->topLevelItemCount() - 1)->text(0);
+        const QString last = failedSynchronisationLine();
         const QString expected = language.isEmpty() ? "The synchronisation failed: Bottles: " + reason
                                                     : "La synchronisation a échoué : Bouteilles : " + reason;
         QCOMPARE(last, expected);
@@ -137,10 +129,7 @@ private slots:
         QFETCH(Fault, fault);
         QFETCH(QString, language);
         QFETCH(QString, reason);
-        // English as the program has it, with the singular and plural of its counts.
-        const TestLanguage translation(language.isEmpty() ? QString("en") : language);
-        QVERIFY(translation.ready());
-        prepare();
+        QVERIFY(prepare(language));
         runSql(Application::instance()->database(), "DELETE FROM SystemUser");
         Application::instance()->remoteData()->setUser({});
         openWindow();

@@ -41,13 +41,7 @@ class RubbishTest : public HomeWindowTest
     std::unique_ptr<SignedInFixture> m_fixture;
 
     /// The synchronised tables of the local file, row by row.
-    static QStringList localRows()
-    {
-        QStringList rows;
-        for (const QString &table : TwoDevicesFixture::comparedTables())
-            rows << TwoDevicesFixture::rowsOf(Application::instance()->database(), table);
-        return rows;
-    }
+    static QStringList localRows() { return TwoDevicesFixture::allRowsOf(Application::instance()->database()); }
 
 private slots:
     void cleanup()
@@ -125,12 +119,7 @@ private slots:
             QCOMPARE(page(), CavesWidget::LoginPage);
             QCOMPARE(readFile(databaseFilePath()), file);
         } else {
-            pressMenu("Synchronize / update");
-            click(widget("pb_maj"));
-            TRY_VERIFY(!home()->isSynchronising());
-            QVERIFY(widget("pb_majnok")->isVisible());
-            auto *list = widget<QTreeWidget>("majlist");
-            const QString last = list->topLevelItem(list->topLevelItemCount() - 1)->text(0);
+            const QString last = failedSynchronisationLine();
             QVERIFY2(last.startsWith("The synchronisation failed: "), qPrintable(last));
             QVERIFY2(readable(last), qPrintable(last));
             if (unreadable) {

@@ -12,6 +12,22 @@
 
 #include <csignal>
 
+namespace {
+
+/// Adds a user through the portal's command line, with the fixtures' password; its exit status.
+int addUserByCommand(const QString &folder, const QString &login)
+{
+    QProcess command;
+    command.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    command.start(programPath("tavernol-portal"), {"--data", folder, "add-user", login});
+    command.write(PortalFixture::password);
+    command.closeWriteChannel();
+    return command.waitForFinished(patienceMs) && command.exitStatus() == QProcess::NormalExit ? command.exitCode()
+                                                                                               : -1;
+}
+
+} // namespace
+
 /// The portal's files hold every account's cellar and the hashes of its passwords: whatever the umask allows, only
 /// the portal's own user may open them, from the moment they are made.
 class PortalFilesTest : public QObject
@@ -39,13 +55,7 @@ private slots:
         QVERIFY(server.readLine().startsWith("http://"));
 
         // Written while the portal serves, so the write is in its journal.
-        QProcess command;
-        command.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        command.start(programPath("tavernol-portal"), {"--data", folder, "add-user", "bob"});
-        command.write(PortalFixture::password);
-        command.closeWriteChannel();
-        QVERIFY(command.waitForFinished(patienceMs));
-        QCOMPARE(command.exitCode(), 0);
+        QCOMPARE(addUserByCommand(folder, "bob"), 0);
 
         QCOMPARE(::kill(pid_t(server.processId()), signal), 0);
         QVERIFY(server.waitForFinished(patienceMs));
@@ -82,13 +92,7 @@ private slots:
 
         // The first command makes the portal's folder, as the first start of the application does.
         const QString folder = root.filePath("portal");
-        QProcess command;
-        command.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        command.start(programPath("tavernol-portal"), {"--data", folder, "add-user", "carol"});
-        command.write(PortalFixture::password);
-        command.closeWriteChannel();
-        QVERIFY(command.waitForFinished(patienceMs));
-        QCOMPARE(command.exitCode(), 0);
+        QCOMPARE(addUserByCommand(folder, "carol"), 0);
         QVERIFY(QFile::exists(folder + "/portal.db"));
 
         // A portal that serves, in a folder that is there, takes a recovery copy.

@@ -145,6 +145,14 @@ void TwoDevicesFixture::compareEverywhere(bool synchroniseFirst)
     }
 }
 
+QStringList TwoDevicesFixture::allRowsOf(const QSqlDatabase &database)
+{
+    QStringList rows;
+    for (const QString &table : comparedTables())
+        rows << rowsOf(database, table);
+    return rows;
+}
+
 QStringList TwoDevicesFixture::rowsOf(const QSqlDatabase &database, const QString &table, const QString &condition)
 {
     QStringList texts;

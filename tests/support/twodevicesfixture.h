@@ -62,6 +62,8 @@ public:
 
     /// The rows of `table` as rows() gives them, from any connection, for one user or all.
     static QStringList rowsOf(const QSqlDatabase &database, const QString &table, const QString &condition = "1");
+    /// The rows of every compared table, table after table, from any connection.
+    static QStringList allRowsOf(const QSqlDatabase &database);
 
 private:
     QTemporaryDir m_files;
